@@ -362,7 +362,21 @@ bool TMainForm::CommandEnabled(EditorCommand command) const {
   switch (command) {
     case EditorCommand::Save:
     case EditorCommand::PageMenuBar:
+    case EditorCommand::SaveAndTest:
+    case EditorCommand::SaveAndPublish:
+    case EditorCommand::CdIcon:
+    case EditorCommand::CreateTargetFile:
+    case EditorCommand::AddPage:
+    case EditorCommand::DeletePage:
+    case EditorCommand::LoadPageFromTemplate:
+    case EditorCommand::PreviewPage:
+    case EditorCommand::PageTemplate:
       return open;
+    case EditorCommand::AddTemplateGroup:
+    case EditorCommand::DeleteTemplateGroup:
+    case EditorCommand::AddSelectedObjectToGroup:
+    case EditorCommand::DeleteTemplateItem:
+      return TemplateCommandEnabled(command);
     default:
       break;
   }
@@ -379,7 +393,6 @@ void TMainForm::UpdateCommandStates(HMENU menu) {
       menu, [this](EditorCommand command) { return CommandEnabled(command); },
       [this](std::string_view caption) {
         if (caption == "Align") return workingPage_ != nullptr && SelectedCount() >= 1;
-        if (caption == "Object Template") return false;
         return true;
       });
 }
@@ -401,7 +414,21 @@ int TMainForm::CreationKind() const { return PaletteSlots()[static_cast<std::siz
 void TMainForm::RunCommand(EditorCommand command) {
   if (!CommandEnabled(command)) return;
   switch (command) {
+    case EditorCommand::NewProject: NewProject(document_.projectFolder); break;
     case EditorCommand::Open: Open(); break;
+    case EditorCommand::SaveAndTest: SaveAndTest(); break;
+    case EditorCommand::SaveAndPublish: SaveAndPublish(); break;
+    case EditorCommand::CdIcon: EditCdIcon(); break;
+    case EditorCommand::CreateTargetFile: CreateTargetFile(); break;
+    case EditorCommand::AddPage: AddPage(); break;
+    case EditorCommand::DeletePage: DeletePage(); break;
+    case EditorCommand::LoadPageFromTemplate: LoadPageFromTemplate(); break;
+    case EditorCommand::PreviewPage: PreviewPage(); break;
+    case EditorCommand::PageTemplate: ManagePageTemplates(); break;
+    case EditorCommand::AddTemplateGroup: AddTemplateGroup(); break;
+    case EditorCommand::DeleteTemplateGroup: DeleteTemplateGroup(); break;
+    case EditorCommand::AddSelectedObjectToGroup: AddSelectedObjectToGroup(); break;
+    case EditorCommand::DeleteTemplateItem: DeleteTemplateItem(); break;
     case EditorCommand::Save:
       if (CommitPendingEdit()) SaveUnderHourglass();
       break;

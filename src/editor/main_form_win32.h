@@ -9,6 +9,10 @@
 //   main_form_project_win32.cpp  start-up, Open, tab switching, Save, the close query
 //   main_form_edit_win32.cpp     the Edit commands, the object selector and the group list
 //   main_form_properties_win32.cpp  the property grid: building it, applying and validating cells
+//   main_form_pages_win32.cpp    Add, Delete and Preview Page, Load From Template, page templates
+//   main_form_templates_win32.cpp  the object template panel, its commands and the template drop
+//   main_form_publish_win32.cpp  Save and Test, CD Icon, the target file and Save and Publish
+//   main_form_new_project_win32.cpp  the new-project wizard and the project it creates
 #pragma once
 
 #include <windows.h>
@@ -137,6 +141,33 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void RebuildGroupList();
   void GroupToggled(const std::string& group, bool shown);
   void ShowAllObjects();
+
+  // ---- pages (main_form_pages_win32.cpp) ----
+  void AddPage();
+  void DeletePage();
+  void LoadPageFromTemplate();
+  void PreviewPage();
+  void ManagePageTemplates();
+
+  // ---- object templates (main_form_templates_win32.cpp) ----
+  void LoadTemplateGroups();
+  void AddTemplateGroup();
+  void DeleteTemplateGroup();
+  void AddSelectedObjectToGroup();
+  void DeleteTemplateItem();
+  bool TemplateCommandEnabled(EditorCommand command) const;
+
+  // ---- test and publish (main_form_publish_win32.cpp) ----
+  void SaveAndTest();
+  void EditCdIcon();
+  void CreateTargetFile();
+  // Saves the project into its folder and, only when that succeeded, builds its target file.
+  bool SaveAndBuildTarget();
+  void SaveAndPublish();
+
+  // ---- the new-project wizard (main_form_new_project_win32.cpp) ----
+  // True when a new project replaced the open one.
+  bool NewProject(const std::string& folder);
 
   // ---- the property grid (main_form_properties_win32.cpp) ----
   std::optional<RowTarget> SelectedTarget();

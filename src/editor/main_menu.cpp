@@ -156,23 +156,8 @@ std::span<const MenuEntry> KeyboardOnlyCommands() { return kKeyboardOnly; }
 
 bool CommandAvailable(EditorCommand command) {
   switch (command) {
-    // The new-project wizard, the project options, test and publish, the page commands and the
-    // template commands come with their own dialogs.
-    case C::NewProject:
+    // The project options come with their own dialog.
     case C::ProjectOptions:
-    case C::CdIcon:
-    case C::SaveAndTest:
-    case C::SaveAndPublish:
-    case C::CreateTargetFile:
-    case C::AddPage:
-    case C::DeletePage:
-    case C::LoadPageFromTemplate:
-    case C::PreviewPage:
-    case C::PageTemplate:
-    case C::AddTemplateGroup:
-    case C::DeleteTemplateGroup:
-    case C::AddSelectedObjectToGroup:
-    case C::DeleteTemplateItem:
     case C::None:
       return false;
     default:
