@@ -3,6 +3,7 @@
 
 namespace plexara {
 
+void TMainForm::NewProjectCommand() {}
 bool TMainForm::NewProject(const std::string&) { return false; }
 
 }  // namespace plexara

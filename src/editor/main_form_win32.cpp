@@ -414,7 +414,7 @@ int TMainForm::CreationKind() const { return PaletteSlots()[static_cast<std::siz
 void TMainForm::RunCommand(EditorCommand command) {
   if (!CommandEnabled(command)) return;
   switch (command) {
-    case EditorCommand::NewProject: NewProject(document_.projectFolder); break;
+    case EditorCommand::NewProject: NewProjectCommand(); break;
     case EditorCommand::Open: Open(); break;
     case EditorCommand::SaveAndTest: SaveAndTest(); break;
     case EditorCommand::SaveAndPublish: SaveAndPublish(); break;

@@ -166,7 +166,9 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void SaveAndPublish();
 
   // ---- the new-project wizard (main_form_new_project_win32.cpp) ----
-  // True when a new project replaced the open one.
+  // File > New Project: the pending edit, the save question, then the wizard with no folder.
+  void NewProjectCommand();
+  // The wizard on a folder (may be empty); true when a new project replaced the open one.
   bool NewProject(const std::string& folder);
 
   // ---- the property grid (main_form_properties_win32.cpp) ----
