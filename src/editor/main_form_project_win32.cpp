@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editor/project_lifecycle.h"
@@ -13,6 +14,7 @@
 #include "editor/whats_new_dialog_win32.h"
 #include "editor/initialisation_run_win32.h"
 #include "platform/file_system_win32.h"
+#include "platform/shell_seam.h"
 #include "properties/folder_picker_win32.h"
 #include "storage/page_file.h"
 
@@ -21,26 +23,6 @@ namespace {
 
 int Ask(HWND owner, const char* text, const char* caption, UINT buttons) {
   return MessageBoxA(owner, text, caption, buttons | MB_ICONQUESTION);
-}
-
-// The question a missing or unreadable project asks. Its Yes opens the new-project wizard, which
-// comes with its own dialog: until then the box shows Yes disabled, so the answer is never a
-// silent no-op.
-HHOOK disableYesHook = nullptr;
-LRESULT CALLBACK DisableYes(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
-    HWND box = reinterpret_cast<HWND>(wParam);
-    if (HWND yes = GetDlgItem(box, IDYES)) EnableWindow(yes, FALSE);
-    if (HWND no = GetDlgItem(box, IDNO)) SetFocus(no);
-  }
-  return CallNextHookEx(disableYesHook, code, wParam, lParam);
-}
-
-void AskToCreateProject(HWND owner, const char* text) {
-  disableYesHook = SetWindowsHookExA(WH_CBT, DisableYes, nullptr, GetCurrentThreadId());
-  Ask(owner, text, "Information", MB_YESNO | MB_DEFBUTTON2);
-  if (disableYesHook) UnhookWindowsHookEx(disableYesHook);
-  disableYesHook = nullptr;
 }
 
 // The hourglass for the length of a scope.
@@ -79,13 +61,17 @@ void TMainForm::StartUp() {
   document_.currentPage = -1;
   if (!document_.pages.empty()) TabCtrl_SetCurSel(tabs_, 0);
   SwitchToPage();
+  LoadTemplateGroups();
   if (splash_) splash_->Close();
   splash_ = nullptr;
   SetWindowTextA(hwnd(), std::string(kEditorTitle).c_str());
   ShowWindow(designWindow_.hwnd(), SW_SHOW);
   if (workingPage_) designWindow_.CopyPageAppearance(menuBarHeight_);
   document_.starting = false;
-  MarkModified(false);
+  // A project the wizard made while start-up asked for one exists only in the temp folder: it
+  // stays modified so that closing asks to save it.
+  MarkModified(std::any_of(document_.pages.begin(), document_.pages.end(),
+                           [](const TAutoFormInfo& entry) { return entry.pageModified; }));
   SetTimer(hwnd(), kRepaintTimer, 10, nullptr);
   SetTimer(hwnd(), kWhatsNewTimer, 100, nullptr);
 }
@@ -132,7 +118,8 @@ void TMainForm::Open() {
   folder = WithoutTrailingBackslash(folder);
   // The open document is replaced only when the picked project loaded, so a failed Open never
   // leaves an empty page list that a later save would write over the previous project.
-  switch (OpenProjectFolder(document_, folder, context_.exeFolder, files_)) {
+  const OpenResult result = OpenProjectFolder(document_, folder, context_.exeFolder, files_);
+  switch (result) {
     case OpenResult::Opened:
       context_.projectRoot = document_.projectFolder;
       RebuildPageTabs();
@@ -141,11 +128,15 @@ void TMainForm::Open() {
       MarkModified(false);
       break;
     case OpenResult::LoadFailed:
-      AskToCreateProject(hwnd(), "Create new project?");
+    case OpenResult::NoProjectFile: {
+      const char* question = result == OpenResult::LoadFailed
+                                 ? "Create new project?"
+                                 : "The project file does not exist. Create new project?";
+      if (AskYesNo(CurrentMessageBoxes(), question, "Information", MessageIcon::Question, hwnd())) {
+        NewProject(folder);
+      }
       break;
-    case OpenResult::NoProjectFile:
-      AskToCreateProject(hwnd(), "The project file does not exist. Create new project?");
-      break;
+    }
   }
 }
 
