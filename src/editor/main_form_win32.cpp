@@ -14,6 +14,7 @@
 #include "editor/main_menu_win32.h"
 #include "editor/palette.h"
 #include "editor/splash_window_win32.h"
+#include "editor/template_panel_win32.h"
 #include "platform/app_resources.h"
 #include "properties/color_editor_win32.h"
 #include "properties/grid_size_dialog_win32.h"
@@ -185,7 +186,12 @@ bool TMainForm::CreateChildren() {
   });
   designArea_.SetScrolled([this] { DesignAreaChanged(); });
   if (!designWindow_.Create(designArea_.hwnd(), *this)) return false;
-  templatePanel_ = CreateChild("STATIC", "", WS_VISIBLE | SS_WHITERECT, hwnd());
+  templates_ = std::make_unique<TemplatePanel>();
+  TemplatePanel::Events templateEvents;
+  templateEvents.overTarget = [this](POINT screen) { return OverDesignSurface(screen); };
+  templateEvents.dropped = [this](int item, POINT screen) { DropTemplate(item, screen); };
+  if (!templates_->Create(hwnd(), context_, std::move(templateEvents))) return false;
+  templatePanel_ = templates_->hwnd();
   statusBar_ = CreateChild(STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, hwnd(), kStatusBarControlId);
   return true;
 }

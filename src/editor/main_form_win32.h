@@ -156,6 +156,13 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void AddSelectedObjectToGroup();
   void DeleteTemplateItem();
   bool TemplateCommandEnabled(EditorCommand command) const;
+  // Whether a template released at this screen point lands on the page: over the design window's
+  // content, below its imitation menu bar.
+  bool OverDesignSurface(POINT screen) const;
+  // List item `item` of the selected group released over the page at `screen`.
+  void DropTemplate(int item, POINT screen);
+  // The panel (its window is templatePanel_); complete only where the form is made and destroyed.
+  std::unique_ptr<class TemplatePanel> templates_;
 
   // ---- test and publish (main_form_publish_win32.cpp) ----
   void SaveAndTest();
@@ -164,6 +171,10 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   // Saves the project into its folder and, only when that succeeded, builds its target file.
   bool SaveAndBuildTarget();
   void SaveAndPublish();
+  // autorun.tgt from the current state of every page: the working page, a modified page's temp
+  // copy, any other page's file. False after the failure was reported.
+  bool BuildTargetFile();
+  std::string publishLocation_;  // where the last new publish folder was made
 
   // ---- the new-project wizard (main_form_new_project_win32.cpp) ----
   // File > New Project: the pending edit, the save question, then the wizard with no folder.
