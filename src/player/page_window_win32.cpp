@@ -431,7 +431,7 @@ void TAutoRunForm::RedrawBackground() {
   const int w = client.right, h = client.bottom;
   if (w <= 0 || h <= 0) return;
   Bitmap background = RenderPageBackground(page_, w, h, ResolveColorWin32, RenderMetafile);
-  if (designMode_ && designGrid_) DrawGridDots(background, gridX_, gridY_);
+  if (designMode_ && designGrid_ && !preview_) DrawGridDots(background, gridX_, gridY_);
   surface_.SetBackground(std::move(background));
 }
 
@@ -884,7 +884,7 @@ void TAutoRunForm::ShowRightClickMenu(HWND from, POINT screen) {
 }
 
 void TAutoRunForm::BackgroundClick() {
-  if (ClosesOnClick()) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
+  if (ClosesOnClick() || preview_) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
 }
 
 void TAutoRunForm::BackgroundMouseMove() {
@@ -918,7 +918,7 @@ LRESULT TAutoRunForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return DefWindowProcA(hwnd(), message, wParam, lParam);
     }
     case WM_KEYDOWN:
-      if (ClosesOnClick()) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
+      if (ClosesOnClick() || preview_) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
       return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) {

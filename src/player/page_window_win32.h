@@ -106,6 +106,10 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   // grid may be painted into the background.
   void SetDesignMode(bool on) { designMode_ = on; }
   bool designMode() const { return designMode_; }
+  // Preview (set before the window is created): the editor shows the page running as the player
+  // runs it, in a window of its own that any key, or a click on the empty page, closes.
+  void SetPreview(bool on) { preview_ = on; }
+  bool preview() const { return preview_; }
   // The design grid's dots in the background, design mode only; the background is rendered again.
   void SetDesignGrid(bool on, int gridX, int gridY);
   // The object list changed as a whole (reordered, pasted into, deleted from): every control is
@@ -238,6 +242,7 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   bool startSoundPlayed_ = false;
   bool designMode_ = false;
   bool designGrid_ = false;
+  bool preview_ = false;
   std::unordered_map<HWND, std::unique_ptr<MemoryCanvas>> childPictures_;  // RenderContent's
   int gridX_ = 8;
   int gridY_ = 8;

@@ -1,0 +1,349 @@
+// The page commands of the editor's main window, in this process on the sample project: Add Page
+// (blank, and a copy of the current page as a single-kind page, which the dialog then offers no
+// more), Delete Page (the Main Page refused, the following or first tab selected, the files gone at
+// the next save), Load From Template, and Preview Page in a window of its own.
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h declared first.
+#include <commctrl.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/editor_files_win32.h"
+#include "editor/main_form_win32.h"
+#include "editor/page_templates_win32.h"
+#include "objects/new_object.h"
+#include "sample/sample_project.h"
+#include "storage/page_file.h"
+#include "storage/project_file.h"
+#include "support/automation_win32.h"
+#include "support/modal_driver_win32.h"
+#include "support/recording_shell.h"
+
+namespace plexara {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing_support;
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+HWND ButtonOf(HWND dialog, const char* text) {
+  return FindWindowExA(dialog, nullptr, "Button", text);
+}
+
+std::vector<std::string> ObjectNames(const PageData& page) {
+  std::vector<std::string> names;
+  for (const ObjectData& object : page.objects) names.push_back(object.command.name);
+  return names;
+}
+
+// The "New Page" dialog answered with a kind and a way to create the page.
+std::vector<ModalDriver::Step> NewPageSteps(const char* kind, const char* source) {
+  return {[=](HWND dialog) {
+            PostClick(ButtonOf(dialog, kind));
+            PostClick(ButtonOf(dialog, source));
+          },
+          [](HWND dialog) { PostClick(GetDlgItem(dialog, IDOK)); }};
+}
+
+class EditorPages : public ::testing::Test {
+ protected:
+  void Start(sample::SampleForms forms) {
+    editorFolder_ = MakeTempFolder("plexara-pages");
+    project_ = editorFolder_ + "\\Disc";
+    CreateDirectoryA(project_.c_str(), nullptr);
+    ASSERT_TRUE(sample::WriteSampleProject(project_, forms));
+    ASSERT_TRUE(CopyFileTo(BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
+    saved_ = Context();
+    StartupContext& context = Context();
+    context.editorMode = true;
+    context.exeFolder = editorFolder_;
+    context.editorTempFolder = editorFolder_ + "\\Temp";
+    context.executablePath = BuildDir() + "\\Plexara.exe";
+    context.projectRoot = project_;
+    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
+    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
+                               (editorFolder_ + "\\Plexara.ini").c_str());
+    form_ = std::make_unique<TMainForm>(context);
+    ASSERT_TRUE(form_->FormCreate(nullptr));
+    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
+  }
+  void TearDown() override {
+    if (!form_) return;
+    form_.reset();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    Context() = saved_;
+    RemoveTree(editorFolder_);
+  }
+
+  HWND Tabs() const { return FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr); }
+  void SelectTab(int index) {
+    TabCtrl_SetCurSel(Tabs(), index);
+    form_->SwitchToPage();
+  }
+  void Command(EditorCommand command) {
+    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
+  }
+  const PageData& Page() const { return form_->workingPage()->page(); }
+  const EditorDocument& Document() const { return form_->document(); }
+  std::string TempCopy(const std::string& name) const {
+    return editorFolder_ + "\\Temp\\" + name + ".pg";
+  }
+
+  std::string editorFolder_, project_;
+  StartupContext saved_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
+  Start(sample::SampleForms::MainPageOnly);
+  ASSERT_EQ(Document().pages.size(), 2u);
+
+  // Defaults: a blank Sub Page, appended as the selected last tab.
+  {
+    ModalDriver newPage("New Page", {[](HWND dialog) { PostClick(GetDlgItem(dialog, IDOK)); }});
+    Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Document().pages.size(), 3u);
+  const TAutoFormInfo& added = Document().pages[2];
+  EXPECT_EQ(added.name, "Sub Page");
+  EXPECT_EQ(added.kind, static_cast<std::uint8_t>(PageKind::SubPage));
+  EXPECT_TRUE(added.pageModified);
+  EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 3);
+  EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 2);
+  EXPECT_EQ(Document().currentPage, 2);
+  EXPECT_EQ(Page().pageName, "Sub Page");
+  EXPECT_EQ(Page().caption, "Sub Page");
+  EXPECT_TRUE(Page().objects.empty());
+  EXPECT_TRUE(Exists(TempCopy("Sub Page")));
+  EXPECT_TRUE(Document().modified);
+
+  // A copy of the Main Page as the Splash Screen: every object, names kept.
+  SelectTab(0);
+  const std::vector<std::string> mainObjects = ObjectNames(Page());
+  ASSERT_FALSE(mainObjects.empty());
+  {
+    ModalDriver newPage("New Page", NewPageSteps("Splash Screen", "Duplicate Current Page"));
+    Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Document().pages.size(), 4u);
+  EXPECT_EQ(Document().pages[3].name, "Splash Screen");
+  EXPECT_EQ(Document().pages[3].kind, static_cast<std::uint8_t>(PageKind::SplashScreen));
+  EXPECT_EQ(Page().pageName, "Splash Screen");
+  EXPECT_EQ(Page().pageKind, static_cast<std::uint8_t>(PageKind::SplashScreen));
+  EXPECT_EQ(ObjectNames(Page()), mainObjects);
+  TCITEMA tab{};
+  tab.mask = TCIF_IMAGE;
+  TabCtrl_GetItem(Tabs(), 3, &tab);
+  EXPECT_EQ(tab.iImage, static_cast<int>(PageKind::SplashScreen));
+
+  // Now the dialog offers the Splash Screen no more; Cancel adds nothing.
+  bool splashFound = false, splashEnabled = true, exitEnabled = false;
+  {
+    ModalDriver newPage("New Page", {[](HWND dialog) { PaintNow(dialog); },
+                                     [&](HWND dialog) {
+                                       HWND splash =
+                                           ButtonOf(dialog, "Splash Screen [Already Exists]");
+                                       splashFound = splash != nullptr;
+                                       splashEnabled = IsWindowEnabled(splash);
+                                       exitEnabled = IsWindowEnabled(ButtonOf(dialog, "Exit Form"));
+                                       SaveWindowScreenshot(dialog, "new_page_dialog");
+                                       PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
+                                     }});
+    Command(EditorCommand::AddPage);
+  }
+  EXPECT_TRUE(splashFound);
+  EXPECT_FALSE(splashEnabled);
+  EXPECT_TRUE(exitEnabled);
+  EXPECT_EQ(Document().pages.size(), 4u);
+}
+
+TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
+  Start(sample::SampleForms::Included);
+  ASSERT_EQ(Document().pages.size(),
+            5u);  // Welcome, Agreement, Main, Details, Goodbye
+  ScopedShellRecording recording;
+  // The refusal's OK, then the three questions.
+  recording.boxes.answers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Yes,
+                             MessageAnswer::Yes};
+
+  SelectTab(2);
+  Command(EditorCommand::DeletePage);
+  EXPECT_EQ(Document().pages.size(), 5u);
+
+  // A modified page lives in its temp copy, which goes with it.
+  SelectTab(1);
+  Command(EditorCommand::SelectAll);
+  Command(EditorCommand::Delete);
+  SelectTab(0);
+  SelectTab(1);
+  ASSERT_TRUE(Exists(TempCopy(sample::kAgreementPageName)));
+  Command(EditorCommand::DeletePage);  // answered No
+  EXPECT_EQ(Document().pages.size(), 5u);
+  Command(EditorCommand::DeletePage);
+  ASSERT_EQ(Document().pages.size(), 4u);
+  EXPECT_FALSE(Exists(TempCopy(sample::kAgreementPageName)));
+  // The tab that followed is selected.
+  EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 4);
+  EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 1);
+  EXPECT_EQ(Document().currentPage, 1);
+  EXPECT_EQ(Page().pageName, sample::kMainPageName);
+
+  // The last tab gone, the first is selected.
+  SelectTab(3);
+  Command(EditorCommand::DeletePage);
+  ASSERT_EQ(Document().pages.size(), 3u);
+  EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 0);
+  EXPECT_EQ(Page().pageName, sample::kSplashPageName);
+  EXPECT_TRUE(Document().modified);
+
+  EXPECT_EQ(recording.log,
+            (std::vector<std::string>{"inform Information: Main page can not be deleted.",
+                                      "ask Confirm: Delete \"Agreement\" page. Continue? ",
+                                      "ask Confirm: Delete \"Agreement\" page. Continue? ",
+                                      "ask Confirm: Delete \"Goodbye\" page. Continue? "}));
+
+  // Until the save the files stay; then they are gone and the others kept.
+  EXPECT_TRUE(Exists(PageFilePath(project_, sample::kExitFormName)));
+  ASSERT_TRUE(form_->SaveProject(project_));
+  EXPECT_FALSE(Exists(PageFilePath(project_, sample::kAgreementPageName)));
+  EXPECT_FALSE(Exists(PageFilePath(project_, sample::kExitFormName)));
+  for (const char* kept : {sample::kSplashPageName, sample::kMainPageName, sample::kSubPageName})
+    EXPECT_TRUE(Exists(PageFilePath(project_, kept))) << kept;
+}
+
+TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
+  Start(sample::SampleForms::MainPageOnly);
+  PageData design;
+  design.pageKind = static_cast<std::uint8_t>(PageKind::SubPage);
+  design.pageName = "Ignored";
+  design.caption = "Template caption";
+  design.backColor = RgbColor(10, 120, 90);
+  design.gradientStyle = 0;
+  design.width = 500;
+  design.height = 320;
+  design.objects.push_back(NewPageObject(design, 19, 10, 10));
+  design.objects.back().command.name = "Frame";
+  design.objects.push_back(NewPageObject(design, 0, 100, 200));
+  design.objects.back().command.name.clear();  // named when it is loaded
+  CreateDirectoryA((editorFolder_ + "\\Templates").c_str(), nullptr);
+  CreateDirectoryA(PageTemplateRoot(editorFolder_).c_str(), nullptr);
+  for (const char* category : {"Normal", "Agreement Form"}) {
+    const std::string folder = PageTemplateRoot(editorFolder_) + "\\" + category;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(SavePageFile(folder + "\\Meadow", design));
+  }
+  const ModalDriver::Step chooseFirst = [](HWND dialog) {
+    HWND list = FindWindowExA(dialog, nullptr, WC_LISTVIEWA, nullptr);
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    PostClick(GetDlgItem(dialog, IDOK));
+  };
+
+  // Load From Template on the Main Page: the template's properties and objects, the page's own
+  // name, kind and caption.
+  {
+    ModalDriver chooser("Page Templates", {chooseFirst});
+    Command(EditorCommand::LoadPageFromTemplate);
+  }
+  EXPECT_EQ(Page().pageName, sample::kMainPageName);
+  EXPECT_EQ(Page().pageKind, static_cast<std::uint8_t>(PageKind::MainPage));
+  EXPECT_EQ(Page().caption, sample::kMainCaption);
+  EXPECT_EQ(Page().backColor, design.backColor);
+  EXPECT_EQ(Page().width, 500);
+  ASSERT_EQ(Page().objects.size(), 2u);
+  EXPECT_EQ(Page().objects[0].command.name, "Frame");
+  EXPECT_FALSE(Page().objects[1].command.name.empty());
+  EXPECT_TRUE(Document().modified);
+  EXPECT_TRUE(Document().pages[0].pageModified);
+  EXPECT_TRUE(IsWindowVisible(form_->designWindow().hwnd()));
+
+  // Cancelled, the page stays as it is.
+  {
+    ModalDriver chooser("Page Templates",
+                        {[](HWND dialog) { PostClick(GetDlgItem(dialog, IDCANCEL)); }});
+    Command(EditorCommand::LoadPageFromTemplate);
+  }
+  EXPECT_EQ(Page().backColor, design.backColor);
+  EXPECT_EQ(Page().objects.size(), 2u);
+
+  // Add Page from a template: the chooser opens on the kind's tab; the page takes the kind's name.
+  std::unique_ptr<ModalDriver> chooser;
+  {
+    ModalDriver newPage("New Page", {[](HWND dialog) {
+                                       PostClick(ButtonOf(dialog, "Agreement Form"));
+                                       PostClick(ButtonOf(dialog, "Select From Templates"));
+                                     },
+                                     [&](HWND dialog) {
+                                       chooser = std::make_unique<ModalDriver>(
+                                           "Page Templates",
+                                           std::vector<ModalDriver::Step>{chooseFirst});
+                                       PostClick(GetDlgItem(dialog, IDOK));
+                                     }});
+    Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Document().pages.size(), 3u);
+  EXPECT_EQ(Page().pageName, "Agreement Form");
+  EXPECT_EQ(Page().caption, "Agreement Form");
+  EXPECT_EQ(Page().pageKind, static_cast<std::uint8_t>(PageKind::AgreementForm));
+  EXPECT_EQ(Page().backColor, design.backColor);
+  EXPECT_EQ(Page().objects.size(), 2u);
+}
+
+TEST_F(EditorPages, PreviewRunsThePageInAWindowOfItsOwnThatAKeyOrAClickCloses) {
+  Start(sample::SampleForms::MainPageOnly);
+  const std::size_t objects = Page().objects.size();
+  bool ownerEnabled = true, stillOpen = false;
+  std::string className;
+  {
+    ModalDriver preview(sample::kMainCaption, {[](HWND window) { PaintNow(window); },
+                                               [&](HWND window) {
+                                                 ownerEnabled = IsWindowEnabled(form_->hwnd());
+                                                 char name[64] = {};
+                                                 GetClassNameA(window, name, sizeof(name));
+                                                 className = name;
+                                                 SaveWindowScreenshot(window, "preview_page");
+                                                 PostKey(window, 'A');
+                                               },
+                                               [](HWND) {}, [&](HWND) { stillOpen = true; }});
+    Command(EditorCommand::PreviewPage);
+  }
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_EQ(className, kPageWindowClass);
+  EXPECT_FALSE(stillOpen);
+  // The working page has that caption too, but it is never shown.
+  EXPECT_EQ(FindThreadWindow(sample::kMainCaption), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(form_->hwnd()));
+  EXPECT_EQ(Page().objects.size(), objects);
+
+  // A Screen Background fills the screen without a frame; a click on its empty page closes it.
+  {
+    ModalDriver newPage("New Page", NewPageSteps("Full Screen Background", "Blank Page"));
+    Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Page().pageName, "Screen Background");
+  bool zoomed = false, framed = true;
+  stillOpen = false;
+  {
+    ModalDriver preview("Screen Background",
+                        {[&](HWND window) {
+                           zoomed = IsZoomed(window);
+                           framed = (GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION) != 0;
+                           PostClick(GetWindow(window, GW_CHILD));
+                         },
+                         [](HWND) {}, [&](HWND) { stillOpen = true; }});
+    Command(EditorCommand::PreviewPage);
+  }
+  EXPECT_TRUE(zoomed);
+  EXPECT_FALSE(framed);
+  EXPECT_FALSE(stillOpen);
+}
+
+}  // namespace
+}  // namespace plexara
