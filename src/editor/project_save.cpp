@@ -96,7 +96,10 @@ bool SaveProject(EditorDocument& document, std::string_view folderText,
   std::vector<std::string> oldFiles;
   for (auto deleted = document.deletedPages.rbegin(); deleted != document.deletedPages.rend();
        ++deleted) {
-    if (SameFolder(deleted->folder, folder)) oldFiles.push_back(deleted->page.name);
+    // The file in the folder carries the name the page was last saved under: a page renamed and
+    // then deleted before a save still has its file under the old name.
+    const TAutoFormInfo& page = deleted->page;
+    if (SameFolder(deleted->folder, folder)) oldFiles.push_back(page.savedName.empty() ? page.name : page.savedName);
   }
   document.deletedPages.clear();
 

@@ -138,6 +138,13 @@ TEST(SaveProject, ARenamedPageReplacesItsOldFile) {
   EXPECT_EQ(bench.CaptionOnDisc("Credits"), "Credits v2");
   EXPECT_EQ(bench.document.pages[1].savedName, "Credits");
   EXPECT_FALSE(bench.document.pages[1].pageModified);
+
+  // Renamed and then deleted before the next save: the file under the saved name goes.
+  bench.Rename(1, "Thanks", "Thanks v3");
+  MovePageToDeleted(bench.document, 1);
+  ASSERT_TRUE(bench.Save());
+  EXPECT_FALSE(bench.files.FileExists(PageFilePath(kDisc, "Credits")));
+  EXPECT_EQ(bench.PagesOnDisc(), (std::vector<std::string>{"Main"}));
 }
 
 // Deleting an old name before all pages are written would delete a page another rename has
