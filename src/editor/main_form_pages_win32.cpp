@@ -16,6 +16,7 @@
 #include "editor/page_thumbnail_win32.h"
 #include "editor/project_lifecycle.h"
 #include "platform/shell_seam.h"
+#include "player/cursor_table_win32.h"
 #include "storage/byte_stream.h"
 #include "storage/page_file.h"
 
@@ -140,6 +141,8 @@ void TMainForm::PreviewPage() {
     page.borderStyle = 0;
     page.windowState = 2;
   }
+  // Cursor files are loaded again, so the preview shows them as they are now.
+  ClearCursorTable();
   ShowPagePreview(hwnd(), context_, std::move(page));
 }
 

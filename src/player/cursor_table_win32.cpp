@@ -39,4 +39,11 @@ HCURSOR CursorOfNumber(int number) {
   return found == Table().cursors.end() ? nullptr : found->second;
 }
 
+void ClearCursorTable() {
+  // Cursors loaded from files are not shared, so they can be destroyed; a control still showing
+  // one gets its cursor again from the table on the next WM_SETCURSOR.
+  for (const auto& [number, cursor] : Table().cursors) DestroyCursor(cursor);
+  Table() = CursorTable{};
+}
+
 }  // namespace plexara

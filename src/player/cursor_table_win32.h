@@ -16,5 +16,8 @@ namespace plexara {
 int CursorNumber(const std::string& projectRoot, std::string_view cursorFile);
 // The cursor registered under a number; null for 0 or an unknown number.
 HCURSOR CursorOfNumber(int number);
+// Forgets every loaded cursor file, so the next use loads it again: the editor's preview starts
+// from the files as they are now.
+void ClearCursorTable();
 
 }  // namespace plexara

@@ -219,7 +219,8 @@ bool PageMenus::TranslateShortcut(HWND window, MSG& message) {
 }
 
 void MenuItemClick(TAutoRunForm& window, const MenuItemData& item) {
-  if (window.context().editorMode) return;  // the design surface: menus are only shown
+  // On the design surface menus are only shown; the editor's preview runs them as the player does.
+  if (window.context().editorMode && !window.preview()) return;
   if (!item.items.empty() || item.hint.empty()) return;
   MenuItemAction action;
   if (!DecodeMenuItemAction(item.hint, action)) return;  // reported by the decoder
