@@ -2,17 +2,25 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "editor/object_templates_win32.h"
+#include "editor/page_template_categories.h"
+#include "editor/page_templates_win32.h"
 #include "platform/window_win32.h"
+#include "storage/packed_tree.h"
 
 namespace plexara {
 namespace {
 
 constexpr int kSampleFolders = 12;  // SampleCD0 .. SampleCD11
 
-// A caption, a line of text and a progress bar; it pumps its messages after every step so it
-// paints while the copies run.
+// A caption, a line of text and a progress bar; it pumps its messages after
+// every step so it paints while the steps run.
 class ProgressWindow final : public win32::Window {
  public:
   bool Open(HWND owner, const char* caption, int steps) {
@@ -30,11 +38,11 @@ class ProgressWindow final : public win32::Window {
     args.parent = owner;
     if (!Create(args)) return false;
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS, 12, 12, 330, 18,
-                             hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS, 12,
+                             12, 330, 18, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    bar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 12, 38, 330, 18, hwnd(), nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    bar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 12, 38, 330, 18, hwnd(),
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(bar_, PBM_SETRANGE32, 0, steps);
     return true;
   }
@@ -58,15 +66,47 @@ bool FolderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The object template groups: every subfolder of the library root, by name.
+// None when the root cannot be listed (an editor installed without templates).
+std::vector<std::string> ObjectGroupFolders(const std::string& root) {
+  auto listing = NativeTreeFileSystem().ListFolder(root);
+  if (!listing.ok()) return {};
+  std::vector<std::string> groups = listing.value().folders;
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+// Every thumbnail of both libraries is made again, so thumbnails of templates
+// that changed since they were drawn (which the template lists never redraw by
+// themselves) are brought up to date.
+void RegenerateThumbnails(HWND owner, StartupContext& context) {
+  const std::string pageRoot = PageTemplateRoot(context.exeFolder);
+  const std::string objectRoot = ObjectTemplateRoot(context.exeFolder);
+  const std::vector<std::string> groups = ObjectGroupFolders(objectRoot);
+  const int steps = static_cast<int>(kPageTemplateCategories.size() + groups.size());
+  ProgressWindow system;
+  const bool shown = system.Open(owner, "Initialize System", steps);
+  int done = 0;
+  for (const PageTemplateCategory& category : kPageTemplateCategories) {
+    if (shown) system.Step("Page Templates -> " + std::string(category.folder), done);
+    const std::string folder = pageRoot + "\\" + std::string(category.folder);
+    if (FolderExists(folder)) GeneratePageThumbnails(context, folder);
+    ++done;
+  }
+  for (const std::string& group : groups) {
+    if (shown) system.Step("Object Templates -> " + group, done);
+    GenerateObjectThumbnails(context, objectRoot + "\\" + group);
+    ++done;
+  }
+  if (shown) system.Step("Initialize System", done);
+}
+
 }  // namespace
 
-void RunInitialisationSteps(HWND owner, const std::string& editorFolder, const std::string& editorExecutable) {
-  // The template thumbnails: the editor ships no templates yet, so the first window has nothing
-  // to regenerate and only shows that the run started.
-  {
-    ProgressWindow system;
-    if (system.Open(owner, "Initialize System", 1)) system.Step("Initialize System", 1);
-  }
+void RunInitialisationSteps(HWND owner, StartupContext& context) {
+  RegenerateThumbnails(owner, context);
+  const std::string& editorFolder = context.exeFolder;
+  const std::string& editorExecutable = context.executablePath;
   ProgressWindow demos;
   const bool shown = demos.Open(owner, "Create Demos", kSampleFolders + 2);
   // Copies overwrite; a failure leaves that demo as it was and the run goes on.
@@ -75,7 +115,8 @@ void RunInitialisationSteps(HWND owner, const std::string& editorFolder, const s
   for (int n = 0; n < kSampleFolders; ++n) {
     const std::string folder = editorFolder + "\\SampleCD" + std::to_string(n);
     if (shown) demos.Step("Demos -> SampleCD" + std::to_string(n), n + 2);
-    if (FolderExists(folder)) CopyFileA(editorExecutable.c_str(), (folder + "\\autorun.exe").c_str(), FALSE);
+    if (FolderExists(folder))
+      CopyFileA(editorExecutable.c_str(), (folder + "\\autorun.exe").c_str(), FALSE);
   }
 }
 

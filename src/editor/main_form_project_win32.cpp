@@ -235,6 +235,6 @@ void TMainForm::CheckWhatsNew(bool fromMenu) {
   if (ShowWhatsNew(hwnd(), context_.exeFolder, stored != editorVersion_)) WriteSeenVersion(ini_, editorVersion_);
 }
 
-void TMainForm::RunInitialisation() { RunInitialisationSteps(hwnd(), context_.exeFolder, context_.executablePath); }
+void TMainForm::RunInitialisation() { RunInitialisationSteps(hwnd(), context_); }
 
 }  // namespace plexara

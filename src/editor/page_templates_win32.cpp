@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/page_template_categories.h"
 #include "editor/page_thumbnail_win32.h"
 #include "editor/template_names.h"
 #include "editor/thumbnail_fit.h"
@@ -24,12 +25,6 @@ namespace plexara {
 namespace {
 
 // One tab per category folder, in tab order.
-constexpr std::array<std::string_view, 6> kCategories = {
-    "Normal", "Splash Screen", "Screen Background", "Agreement Form", "Security Form", "Exit Form",
-};
-// The tab the chooser opens on, by page kind code: the Main Page and Sub Pages share "Normal".
-constexpr std::array<int, 7> kFirstTabOfKind = {1, 2, 0, 0, 5, 4, 3};
-
 enum : int { kTabs = 101, kList, kCountPanel, kCaptionPanel, kAdd, kRename, kDelete, kPreview };
 // What the dialog's default is while a caption is edited: no control has this id, so Enter never
 // reaches OK then.
@@ -127,7 +122,7 @@ class PageTemplateDialog final : public win32::ModalDialog {
   HWND List() const { return Item(kList); }
   std::string Category() const {
     const int tab = std::max(0, TabCtrl_GetCurSel(Item(kTabs)));
-    return std::string(kCategories[static_cast<std::size_t>(tab) % kCategories.size()]);
+    return std::string(kPageTemplateCategories[static_cast<std::size_t>(tab) % kPageTemplateCategories.size()].folder);
   }
   std::string CategoryFolder() const {
     return Join(PageTemplateRoot(context_.exeFolder), Category());
@@ -146,8 +141,8 @@ class PageTemplateDialog final : public win32::ModalDialog {
 
   bool OnInit() override {
     HWND tabs = Item(kTabs);
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
-      const std::string caption(kCategories[i]);
+    for (std::size_t i = 0; i < kPageTemplateCategories.size(); ++i) {
+      const std::string caption(kPageTemplateCategories[i].folder);
       TCITEMA tab{};
       tab.mask = TCIF_TEXT;
       tab.pszText = const_cast<char*>(caption.c_str());
@@ -426,10 +421,7 @@ win32::DialogTemplate Layout(Mode mode) {
 }  // namespace
 
 std::string ChoosePageTemplate(HWND owner, StartupContext& context, int pageKind) {
-  const int tab = pageKind >= 0 && static_cast<std::size_t>(pageKind) < kFirstTabOfKind.size()
-                      ? kFirstTabOfKind[static_cast<std::size_t>(pageKind)]
-                      : 0;
-  PageTemplateDialog dialog(context, Mode::Select, tab, nullptr);
+  PageTemplateDialog dialog(context, Mode::Select, static_cast<int>(PageTemplateTab(pageKind)), nullptr);
   if (dialog.Run(owner, Layout(Mode::Select)) != IDOK) return {};
   return dialog.chosen();
 }
@@ -447,8 +439,6 @@ void GeneratePageThumbnails(StartupContext& context, const std::string& category
   for (const std::string& name : names)
     MakePageThumbnail(context, Join(categoryFolder, name), Join(icons, name));
 }
-
-std::span<const std::string_view> PageTemplateCategories() { return kCategories; }
 
 std::string PageTemplateRoot(const std::string& editorFolder) {
   return editorFolder + "\\Templates\\Pages";

@@ -6,9 +6,7 @@
 
 #include <windows.h>
 
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "storage/page_file.h"
 #include "storage/startup_context.h"
@@ -24,10 +22,6 @@ void ShowPageTemplateManager(HWND owner, StartupContext& context, const PageData
 
 // Makes the thumbnail of every template in one category folder, overwriting existing ones.
 void GeneratePageThumbnails(StartupContext& context, const std::string& categoryFolder);
-
-// The category folders under the root, in the order of the dialog's tabs: "Normal", "Splash
-// Screen", "Screen Background", "Agreement Form", "Security Form", "Exit Form".
-std::span<const std::string_view> PageTemplateCategories();
 
 // <editor folder>\Templates\Pages, without a trailing backslash.
 std::string PageTemplateRoot(const std::string& editorFolder);
