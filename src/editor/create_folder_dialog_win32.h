@@ -9,8 +9,11 @@
 
 namespace plexara {
 
+inline constexpr char kCreateFolderCaption[] = "Create New Folder";
+
 // True when the folder <location>\<name> was created: location without a trailing backslash,
-// name trimmed. initialName fills the name field.
+// name trimmed. initialName fills the name field; a location given on entry is the folder the
+// tree shows selected at first (empty: the desktop).
 bool ShowCreateFolderDialog(HWND owner, const std::string& initialName, std::string& location,
                             std::string& name);
 

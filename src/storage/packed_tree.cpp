@@ -230,7 +230,8 @@ class NativeFileSystem final : public TreeFileSystem {
 
 class Packer {
  public:
-  Packer(OutStream& out, TreeFileSystem& fs) : out_(out), fs_(fs), buffer_(kPackCopyChunkSize) {}
+  Packer(OutStream& out, TreeFileSystem& fs, const PackObserver& observer)
+      : out_(out), fs_(fs), observer_(observer), buffer_(kPackCopyChunkSize) {}
 
   Result<void> PackFolder(const std::string& folder, int depth) {
     if (depth > kMaxPackedTreeDepth) return MakeError("folders nested too deeply at " + folder);
@@ -255,6 +256,7 @@ class Packer {
 
  private:
   Result<void> PackFile(const std::string& path, const std::string& name) {
+    if (!Observe(path, 0)) return Stopped();
     std::unique_ptr<TreeFileReader> reader = fs_.OpenForReading(path);
     if (!reader) return MakeError("cannot open " + path);
     const std::uint64_t size = reader->Size();
@@ -270,14 +272,19 @@ class Packer {
       if (!reader->Read(buffer_.data(), chunk)) return MakeError("cannot read " + path);
       if (!out_.Write(buffer_.data(), chunk)) return WriteFailed();
       left -= chunk;
+      if (!Observe(path, chunk)) return Stopped();
     }
     return Ok{};
   }
 
+  bool Observe(const std::string& path, std::uint64_t bytes) const { return !observer_ || observer_(path, bytes); }
+
   static Error WriteFailed() { return MakeError("cannot write the packed tree"); }
+  static Error Stopped() { return MakeError("packing was stopped"); }
 
   OutStream& out_;
   TreeFileSystem& fs_;
+  const PackObserver& observer_;
   std::vector<std::uint8_t> buffer_;
 };
 
@@ -416,8 +423,8 @@ TreeFileSystem& NativeTreeFileSystem() {
   return fileSystem;
 }
 
-Result<void> PackTree(OutStream& out, const std::string& folder, TreeFileSystem& fs) {
-  Packer packer(out, fs);
+Result<void> PackTree(OutStream& out, const std::string& folder, TreeFileSystem& fs, const PackObserver& observer) {
+  Packer packer(out, fs, observer);
   return packer.PackFolder(folder, 0);
 }
 

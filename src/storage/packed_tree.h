@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,9 +102,14 @@ TreeFileSystem& NativeTreeFileSystem();
 // wherever the walk stopped.
 bool PackedTreeEndsAt(InStream& in, std::uint64_t end);
 
+// Told how packing goes, for a progress display: the path of the file being packed and the bytes
+// of it just written (0 as the file starts). Returning false stops the packing with an error.
+using PackObserver = std::function<bool(const std::string& path, std::uint64_t bytes)>;
+
 // Writes the packed tree of folder. Silent: the caller reports the returned error with its own
 // code (the publishing command owns that message).
-Result<void> PackTree(OutStream& out, const std::string& folder, TreeFileSystem& fs = NativeTreeFileSystem());
+Result<void> PackTree(OutStream& out, const std::string& folder, TreeFileSystem& fs = NativeTreeFileSystem(),
+                      const PackObserver& observer = {});
 
 // Recreates a packed tree inside folder, adding "D"/"F" entries to cleanup as folders and files
 // are created; a root file with the player's name in any letter case is read past, not written.

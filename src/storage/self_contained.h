@@ -17,9 +17,10 @@ namespace plexara {
 // which the tree starts in out. Silent: the caller reports the error with its own code.
 Result<void> AppendPackedTree(InStream& player, const std::string& projectFolder, OutStream& out,
                               TreeFileSystem& fs = NativeTreeFileSystem());
-// The same with the player read from a file.
+// The same with the player read from a file. The observer hears of the player's copy (under its
+// path) as of every packed file.
 Result<void> AppendPackedTree(const std::string& playerPath, const std::string& projectFolder, OutStream& out,
-                              TreeFileSystem& fs = NativeTreeFileSystem());
+                              TreeFileSystem& fs = NativeTreeFileSystem(), const PackObserver& observer = {});
 
 // Reads the trailing position of exe and checks that a whole packed tree lies there: after at
 // least one byte of player, ending exactly at the trailing position (PackedTreeEndsAt). On

@@ -1,0 +1,424 @@
+// Test and publish with the editor's main window in this process on the sample project: Save and
+// Test saves before it starts the player, the target file takes an unsaved page from its temp copy,
+// the publish dialog with and without the burning program, a published folder and a single
+// executable that the player runs, and the progress window's Cancel.
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h declared first.
+#include <commctrl.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/create_folder_dialog_win32.h"
+#include "editor/editor_files_win32.h"
+#include "editor/main_form_win32.h"
+#include "editor/publish.h"
+#include "editor/publish_dialog_win32.h"
+#include "editor/publish_progress_win32.h"
+#include "sample/sample_project.h"
+#include "storage/file_stream.h"
+#include "storage/page_file.h"
+#include "storage/project_file.h"
+#include "storage/target_file.h"
+#include "support/automation_win32.h"
+#include "support/modal_driver_win32.h"
+#include "support/picture_fixtures.h"
+#include "support/player_driver_win32.h"
+#include "support/recording_shell.h"
+#include "support/temp_tree.h"
+
+namespace plexara {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing_support;
+
+constexpr int kFirstChoice = 101;  // the dialog's radio buttons, in choice order
+constexpr int kFolderName = 104;   // the name field of "Create New Folder"
+constexpr int kFolderTree = 102;
+constexpr char kPublishedCaption[] = "Published Menu";
+
+int ChoiceId(PublishChoice choice) { return kFirstChoice + static_cast<int>(choice); }
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Every path below the folder whose last part is "AutoRunSource".
+std::vector<std::string> SourceFoldersBelow(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& [path, contents] : Snapshot(folder)) {
+    const std::size_t cut = path.find_last_of('\\');
+    if (path.substr(cut == std::string::npos ? 0 : cut + 1) == "AutoRunSource")
+      found.push_back(path);
+  }
+  return found;
+}
+
+class Publishing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editorFolder_ = MakeTempFolder("plexara-publish");
+    project_ = editorFolder_ + "\\Disc";
+    CreateDirectoryA(project_.c_str(), nullptr);
+    ASSERT_TRUE(sample::WriteSampleProject(project_, sample::SampleForms::MainPageOnly));
+    ASSERT_TRUE(CopyFileTo(BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
+    saved_ = Context();
+    StartupContext& context = Context();
+    context.editorMode = true;
+    context.exeFolder = editorFolder_;
+    context.editorTempFolder = editorFolder_ + "\\Temp";
+    context.executablePath = BuildDir() + "\\Plexara.exe";
+    context.projectRoot = project_;
+    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
+    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
+                               (editorFolder_ + "\\Plexara.ini").c_str());
+    form_ = std::make_unique<TMainForm>(context);
+    ASSERT_TRUE(form_->FormCreate(nullptr));
+    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
+  }
+  void TearDown() override {
+    form_.reset();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    Context() = saved_;
+    RemoveTree(editorFolder_);
+  }
+
+  void Command(EditorCommand command) {
+    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
+  }
+  // An unsaved change on the page at the current tab: its caption.
+  void ChangeCaption(const std::string& caption) {
+    form_->workingPage()->page().caption = caption;
+    form_->MarkModified(true);
+  }
+  void SelectTab(int index) {
+    TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), index);
+    form_->SwitchToPage();
+  }
+  static std::string SavedCaption(const std::string& folder) {
+    PageData page;
+    EXPECT_TRUE(LoadPageFile(PageFilePath(folder, sample::kMainPageName), page));
+    return page.caption;
+  }
+  // The player started from `exe` shows the published main page.
+  static void ExpectPlays(const std::string& exe) {
+    ChildProcess player = ChildProcess::Start(exe);
+    ASSERT_TRUE(player.started()) << exe;
+    HWND main = WaitForPage(player.id(), kPublishedCaption, 30s);
+    EXPECT_NE(main, nullptr) << exe << " did not show the published main page";
+  }
+
+  std::string editorFolder_, project_;
+  StartupContext saved_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(Publishing, SaveAndTestSavesTheChangeThenStartsThePlayerOfTheProject) {
+  ScopedShellRecording recording;
+  ChangeCaption(kPublishedCaption);
+  Command(EditorCommand::SaveAndTest);
+  EXPECT_FALSE(form_->document().modified);
+  EXPECT_EQ(SavedCaption(project_), kPublishedCaption);
+  ASSERT_EQ(recording.shell.runs.size(), 1u);
+  const RecordedRun& run = recording.shell.runs[0];
+  EXPECT_FALSE(run.waiting);
+  EXPECT_EQ(run.request.file, project_ + "\\autorun.exe");
+  EXPECT_EQ(run.request.showCommand, kShowNormal);
+  EXPECT_TRUE(Exists(run.request.file)) << "the save puts the player there";
+}
+
+TEST_F(Publishing, TargetFileTakesAnUnsavedPageFromItsTempCopyAndLeavesThePageFileOld) {
+  ScopedShellRecording recording;
+  const std::string before = SavedCaption(project_);
+  ChangeCaption(kPublishedCaption);
+  SelectTab(1);  // the changed page now lives in its temp copy only
+  Command(EditorCommand::CreateTargetFile);
+  ASSERT_EQ(recording.boxes.boxes.size(), 1u);
+  EXPECT_EQ(recording.boxes.boxes[0].text, "Target file \"autorun.tgt\" created.");
+  EXPECT_EQ(recording.boxes.boxes[0].caption, "Information");
+
+  FileInStream in(project_ + "\\autorun.tgt");
+  ASSERT_TRUE(in.is_open());
+  ProjectData header;
+  ASSERT_TRUE(ReadProjectFile(in, header));
+  ASSERT_EQ(header.pages.size(), 2u);
+  PageData main, sub;
+  ASSERT_TRUE(ReadPageByEntry(in, header.pages[0], main));
+  ASSERT_TRUE(ReadPageByEntry(in, header.pages[1], sub));
+  EXPECT_EQ(main.caption, kPublishedCaption);
+  EXPECT_FALSE(sub.objects.empty());
+  EXPECT_EQ(SavedCaption(project_), before);
+  EXPECT_TRUE(form_->document().modified);
+}
+
+TEST_F(Publishing, CdIconSavesALoadedIconAndKeepsTheOldOneWhenCleared) {
+  constexpr int kLoad = 303, kClear = 305;  // the image editor's buttons
+  const std::string icon = project_ + "\\autorun.ico";
+  ASSERT_TRUE(CopyFileTo(editorFolder_ + "\\Default.ico", icon));
+  TempFolder pictures;
+  const Bytes other = SamplePictureFile(GraphicClass::Icon);
+  WriteFileAt(pictures.str(), {"other.ico"}, other);
+  ASSERT_NE(ReadFileAt(icon), other);
+
+  // Cleared: the disc icon stays. Loaded: it is saved. Neither marks the project modified.
+  struct Case {
+    std::vector<ModalDriver::Step> steps;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {{[](HWND dialog) { PostClick(GetDlgItem(dialog, kClear)); },
+        [](HWND dialog) { PostClick(GetDlgItem(dialog, IDOK)); }},
+       ReadFileAt(icon)},
+      {{[](HWND dialog) { PostClick(GetDlgItem(dialog, kLoad)); },
+        [&](HWND) { ChooseInFileDialog("Open", pictures.str() + "\\other.ico"); },
+        [](HWND dialog) { PostClick(GetDlgItem(dialog, IDOK)); }},
+       other},
+  };
+  for (const Case& c : cases) {
+    ModalDriver driver("Image Editor", c.steps);
+    Command(EditorCommand::CdIcon);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(ReadFileAt(icon), c.expected);
+    EXPECT_FALSE(form_->document().modified);
+  }
+}
+
+// Records the burning program's start and whether the dialog could be used while it ran.
+class ProbingShell final : public Shell {
+ public:
+  int Open(const ShellRequest&) override { return 0; }
+  WaitingRunResult RunWaiting(const ShellRequest& request, bool waitForIdle,
+                              bool waitForExit) override {
+    runs.push_back({true, request, waitForIdle, waitForExit});
+    HWND dialog = FindThreadWindow(kPublishDialogCaption);
+    for (const int id :
+         {IDOK, IDCANCEL, ChoiceId(PublishChoice::BurnDisc), ChoiceId(PublishChoice::NewFolder)}) {
+      if (dialog != nullptr && IsWindowEnabled(GetDlgItem(dialog, id))) usableWhileWaiting = true;
+    }
+    return {true, 0};
+  }
+  std::string SpecialFolderPath(int) override { return {}; }
+  std::string ShellOpenCommand(std::string_view) override { return {}; }
+
+  std::vector<RecordedRun> runs;
+  bool usableWhileWaiting = false;
+};
+
+TEST_F(Publishing, DialogOffersBurningOnlyWithTheBurningProgram) {
+  struct Case {
+    bool burner;
+    PublishChoice chosen;
+    const char* screenshot;
+  };
+  for (const Case& c : {Case{false, PublishChoice::SingleExecutable, "editor-publish-dialog"},
+                        Case{true, PublishChoice::BurnDisc, "editor-publish-dialog-burner"}}) {
+    SCOPED_TRACE(c.burner);
+    const std::string burner = editorFolder_ + "\\Ustrell.exe";
+    if (c.burner) WriteFileAt(editorFolder_, {"Ustrell.exe"}, TextBytes("MZ stand-in"));
+    ProbingShell shell;
+    Shell* previous = SetShell(&shell);
+    std::vector<int> checked, enabled;
+    ModalDriver driver(kPublishDialogCaption,
+                       {
+                           [&](HWND dialog) { PaintNow(dialog); },
+                           [&](HWND dialog) {
+                             for (int i = 0; i < 4; ++i) {
+                               HWND choice = GetDlgItem(dialog, kFirstChoice + i);
+                               if (IsDlgButtonChecked(dialog, kFirstChoice + i) == BST_CHECKED)
+                                 checked.push_back(i);
+                               if (IsWindowEnabled(choice)) enabled.push_back(i);
+                             }
+                             SaveWindowScreenshot(dialog, c.screenshot);
+                             PostClick(GetDlgItem(dialog, c.burner ? IDOK : IDCANCEL));
+                           },
+                       });
+    Command(EditorCommand::SaveAndPublish);
+    SetShell(previous);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false)) << "the dialog stayed open";
+    EXPECT_EQ(checked, std::vector<int>{static_cast<int>(c.chosen)});
+    EXPECT_EQ(enabled, c.burner ? std::vector<int>({0, 1, 2, 3}) : std::vector<int>({1, 2}));
+    if (!c.burner) {
+      EXPECT_TRUE(shell.runs.empty());
+      continue;
+    }
+    // Burning: the project saved with its target, then the program beside the editor in its own
+    // folder with the letter and the folder in one pair of quotes, waited for.
+    ASSERT_EQ(shell.runs.size(), 1u);
+    const RecordedRun& run = shell.runs[0];
+    EXPECT_EQ(run.request.operation, "Open");
+    EXPECT_EQ(run.request.file, burner);
+    EXPECT_EQ(run.request.parameters, "\"B" + project_ + "\"");
+    EXPECT_EQ(run.request.folder, editorFolder_);
+    EXPECT_EQ(run.request.showCommand, kShowNormal);
+    EXPECT_TRUE(run.waitForIdle && run.waitForExit);
+    EXPECT_FALSE(shell.usableWhileWaiting) << "choices and buttons must be disabled while it burns";
+    EXPECT_TRUE(Exists(project_ + "\\autorun.tgt"));
+  }
+}
+
+// Drives the publish dialog: the choice, then OK; `nested` drives the window the target opens.
+std::unique_ptr<ModalDriver> PublishThrough(
+    PublishChoice choice, std::unique_ptr<ModalDriver>& nested,
+    const std::function<std::unique_ptr<ModalDriver>()>& makeNested) {
+  return std::make_unique<ModalDriver>(kPublishDialogCaption,
+                                       std::vector<ModalDriver::Step>{
+                                           [choice, &nested, makeNested](HWND dialog) {
+                                             CheckRadioButton(dialog, kFirstChoice,
+                                                              kFirstChoice + 3, ChoiceId(choice));
+                                             nested = makeNested();
+                                             PostClick(GetDlgItem(dialog, IDOK));
+                                           },
+                                       });
+}
+
+TEST_F(Publishing, NewFolderHoldsNoSourceFolderAndPlaysFromTheTargetFile) {
+  WriteFileAt(project_, {"media", "AutoRunSource", "stray.pg"}, TextBytes("nested source folder"));
+  WriteFileAt(project_, {"media", "clip.txt"}, TextBytes("content"));
+  ChangeCaption(kPublishedCaption);
+  const std::string location = editorFolder_;
+  const std::string locationName = location.substr(location.find_last_of('\\') + 1);
+  std::string selected;
+  std::unique_ptr<ModalDriver> folderDriver;
+  const auto driver = PublishThrough(PublishChoice::NewFolder, folderDriver, [&] {
+    return std::make_unique<ModalDriver>(
+        kCreateFolderCaption, std::vector<ModalDriver::Step>{
+                                  [&](HWND dialog) {
+                                    HWND tree = GetDlgItem(dialog, kFolderTree);
+                                    selected = TreeItemText(tree, TreeView_GetSelection(tree));
+                                    // The tree opens on the folder that holds the project; anywhere
+                                    // else, nothing is made.
+                                    if (selected != locationName) {
+                                      PostClick(GetDlgItem(dialog, IDCANCEL));
+                                      return;
+                                    }
+                                    SetWindowTextA(GetDlgItem(dialog, kFolderName), "  Published ");
+                                    PaintNow(dialog);
+                                    SaveWindowScreenshot(dialog, "editor-create-new-folder");
+                                    PostClick(GetDlgItem(dialog, IDOK));
+                                  },
+                              });
+  });
+  Command(EditorCommand::SaveAndPublish);
+  EXPECT_TRUE(driver->finished());
+  ASSERT_EQ(selected, locationName);
+  EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false))
+      << "a published folder closes the dialog";
+
+  const std::string published = location + "\\Published";
+  EXPECT_TRUE(SourceFoldersBelow(published).empty());
+  EXPECT_EQ(ReadFileAt(published + "\\media\\clip.txt"), TextBytes("content"));
+  ASSERT_TRUE(Exists(published + "\\autorun.tgt"));
+  ExpectPlays(published + "\\autorun.exe");
+}
+
+TEST_F(Publishing, SingleExecutablePointsAtItsPackedTreeAndPlaysAlone) {
+  ChangeCaption(kPublishedCaption);
+  TempFolder out;
+  const std::string output = out.str() + "\\menu.exe";
+  std::unique_ptr<ModalDriver> saveDriver;
+  const auto driver = PublishThrough(PublishChoice::SingleExecutable, saveDriver, [&] {
+    return std::make_unique<ModalDriver>(
+        "Save As", std::vector<ModalDriver::Step>{
+                       [&](HWND dialog) { ChooseInFileDialog(dialog, output); },
+                   });
+  });
+  Command(EditorCommand::SaveAndPublish);
+  EXPECT_TRUE(driver->finished());
+  EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false));
+
+  const Bytes bytes = ReadFileAt(output);
+  ASSERT_GT(bytes.size(), 4u);
+  const std::int32_t position =
+      static_cast<std::int32_t>(bytes[bytes.size() - 4] | bytes[bytes.size() - 3] << 8 |
+                                bytes[bytes.size() - 2] << 16 | bytes[bytes.size() - 1] << 24);
+  const Bytes player = ReadFileAt(project_ + "\\autorun.exe");
+  EXPECT_EQ(position, static_cast<std::int32_t>(player.size()));
+  MemoryInStream in(bytes);
+  ASSERT_TRUE(in.Seek(static_cast<std::uint64_t>(position)));
+  EXPECT_TRUE(PackedTreeEndsAt(in, bytes.size() - 4));
+
+  TempFolder alone;
+  ASSERT_TRUE(CopyFileTo(output, alone.str() + "\\menu.exe"));
+  ExpectPlays(alone.str() + "\\menu.exe");
+}
+
+TEST(CreateNewFolder, StaysOpenOnANameThatExistsOrCannotBeMadeAndMakesANewOne) {
+  TempFolder temp;
+  ASSERT_TRUE(CreateDirectoryA((temp.str() + "\\Existing").c_str(), nullptr));
+  ScopedShellRecording recording;
+  bool okWhenBlank = true;
+  const auto tryName = [](const char* text) {
+    return [text](HWND dialog) {
+      SetWindowTextA(GetDlgItem(dialog, kFolderName), text);
+      PostClick(GetDlgItem(dialog, IDOK));
+    };
+  };
+  ModalDriver driver(
+      kCreateFolderCaption,
+      {
+          [&](HWND dialog) { okWhenBlank = IsWindowEnabled(GetDlgItem(dialog, IDOK)); },
+          tryName("Existing"),
+          tryName("..\\Elsewhere"),  // a name never leads out of the location
+          tryName(" Fresh "),
+      });
+  std::string location = temp.str(), name;
+  ASSERT_TRUE(ShowCreateFolderDialog(nullptr, "", location, name));
+  EXPECT_TRUE(driver.finished());
+  EXPECT_FALSE(okWhenBlank);
+  ASSERT_EQ(recording.boxes.boxes.size(), 2u);
+  EXPECT_EQ(recording.boxes.boxes[0].text, "The folder already exists.");
+  EXPECT_EQ(recording.boxes.boxes[0].caption, "Information");
+  EXPECT_EQ(recording.boxes.boxes[1].text, "An error occurred.");
+  EXPECT_EQ(recording.boxes.boxes[1].caption, "Error");
+  EXPECT_EQ(recording.boxes.boxes[1].icon, MessageIcon::Error);
+  EXPECT_EQ(name, "Fresh");
+  EXPECT_NE(location.back(), '\\');
+  EXPECT_TRUE(Exists(location + "\\Fresh"));
+  EXPECT_FALSE(Exists(temp.str() + "\\..\\Elsewhere"));
+}
+
+TEST(PublishProgressWindow, ShowsTheFileAndCancelStopsTheWork) {
+  PublishProgress progress;
+  progress.SetTotal(100);
+  std::string shownFile;
+  int shownPosition = 0;
+  // A few ticks first, so the window has refreshed from the progress at least once.
+  const ModalDriver::Step wait = [](HWND) {};
+  ModalDriver driver(kPublishProgressCaption,
+                     {
+                         wait,
+                         wait,
+                         wait,
+                         wait,
+                         [&](HWND window) {
+                           PaintNow(window);
+                           shownFile = WindowText(GetDlgItem(window, 102));
+                           shownPosition = static_cast<int>(
+                               SendMessageA(GetDlgItem(window, 103), PBM_GETPOS, 0, 0));
+                           SaveWindowScreenshot(window, "editor-publish-progress");
+                           PostClick(GetDlgItem(window, IDCANCEL));
+                         },
+                     });
+  const PublishOutcome outcome = RunWithProgressWindow(nullptr, "Copying files...", progress, [&] {
+    // A large publish: a quarter done, then on until cancelled.
+    progress.Advance("C:\\Disc\\media\\movie.avi", 25);
+    while (progress.Advance("C:\\Disc\\media\\movie.avi", 0)) std::this_thread::sleep_for(5ms);
+    return PublishOutcome{PublishOutcome::Status::Cancelled, {}, 0};
+  });
+  EXPECT_TRUE(driver.finished());
+  EXPECT_EQ(outcome.status, PublishOutcome::Status::Cancelled);
+  EXPECT_EQ(shownFile, "C:\\Disc\\media\\movie.avi");
+  EXPECT_EQ(shownPosition, 250);
+}
+
+}  // namespace
+}  // namespace plexara
