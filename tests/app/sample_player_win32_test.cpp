@@ -91,14 +91,6 @@ TEST(SamplePlayer, MainPageShowsAndImageButtonsFollowThePointer) {
   testing_support::RemoveTree(folder);
 }
 
-// Clicks a drawn object of a page of another process at a point of its client area.
-void ClickAt(HWND page, int x, int y) {
-  HWND surface = FindWindowExA(page, nullptr, "TAutoRunSurface", nullptr);
-  ASSERT_NE(surface, nullptr);
-  PostMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  PostMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
 TEST(SamplePlayer, PlaysThroughItsForms) {
   using testing_support::AnswerBoxOk;
   using testing_support::ClickControl;
@@ -150,16 +142,16 @@ TEST(SamplePlayer, PlaysThroughItsForms) {
   SaveWindowScreenshot(main, "demo-4-main-page");
 
   // "Details" opens the sub page modally; its "Close" returns.
-  ClickAt(main, 60 + 20, 200 + 10);
+  testing_support::ClickOnPage(main, 60 + 20, 200 + 10);
   HWND details = WaitForPage(pid, "Details", 10s);
   ASSERT_NE(details, nullptr);
   settle();
   SaveWindowScreenshot(details, "demo-5-sub-page");
-  ClickAt(details, 120 + 20, 200 + 10);
+  testing_support::ClickOnPage(details, 120 + 20, 200 + 10);
   ASSERT_TRUE(WaitForGone(details, 10s));
 
   // "Exit" asks the exit form; "Stay" keeps the menu, "Quit" ends it.
-  ClickAt(main, 60 + 20, 320 + 10);
+  testing_support::ClickOnPage(main, 60 + 20, 320 + 10);
   HWND goodbye = WaitForPage(pid, sample::kExitFormCaption, 10s);
   ASSERT_NE(goodbye, nullptr);
   settle();
@@ -167,7 +159,7 @@ TEST(SamplePlayer, PlaysThroughItsForms) {
   ClickControl(ControlWithText(goodbye, sample::kStayCaption));
   ASSERT_TRUE(WaitForGone(goodbye, 10s));
   EXPECT_TRUE(IsWindow(main));
-  ClickAt(main, 60 + 20, 320 + 10);
+  testing_support::ClickOnPage(main, 60 + 20, 320 + 10);
   goodbye = WaitForPage(pid, sample::kExitFormCaption, 10s);
   ASSERT_NE(goodbye, nullptr);
   ClickControl(ControlWithText(goodbye, sample::kQuitCaption));

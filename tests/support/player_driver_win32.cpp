@@ -1,5 +1,7 @@
 #include "support/player_driver_win32.h"
 
+#include <gtest/gtest.h>
+
 #include "player/page_window_win32.h"
 #include "support/automation_win32.h"
 
@@ -77,6 +79,13 @@ HWND ControlWithText(HWND window, const std::string& text) {
 }
 
 void ClickControl(HWND control) { PostMessageA(control, BM_CLICK, 0, 0); }
+
+void ClickOnPage(HWND page, int x, int y) {
+  HWND surface = FindWindowExA(page, nullptr, "TAutoRunSurface", nullptr);
+  EXPECT_NE(surface, nullptr) << "no object surface on the page";
+  PostMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
 
 void TypeInto(HWND edit, const std::string& text) {
   for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
