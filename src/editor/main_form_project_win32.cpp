@@ -15,6 +15,7 @@
 #include "editor/initialisation_run_win32.h"
 #include "platform/file_system_win32.h"
 #include "platform/shell_seam.h"
+#include "platform/wait_cursor_win32.h"
 #include "properties/folder_picker_win32.h"
 #include "storage/page_file.h"
 
@@ -24,18 +25,6 @@ namespace {
 int Ask(HWND owner, const char* text, const char* caption, UINT buttons) {
   return MessageBoxA(owner, text, caption, buttons | MB_ICONQUESTION);
 }
-
-// The hourglass for the length of a scope.
-class WaitCursor {
- public:
-  WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(previous_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous_;
-};
 
 }  // namespace
 
@@ -80,7 +69,8 @@ bool TMainForm::LoadFirstProject() {
   const std::string configured = document_.projectFolder;
   if (!configured.empty()) {
     document_.pages.clear();
-    if (OpenProjectFolder(document_, configured, context_.exeFolder, files_) == OpenResult::Opened) {
+    if (OpenProjectFolder(document_, configured, context_.exeFolder, files_) ==
+        OpenResult::Opened) {
       context_.projectRoot = document_.projectFolder;
       RebuildPageTabs();
       return true;
@@ -89,8 +79,10 @@ bool TMainForm::LoadFirstProject() {
     MessageBoxA(hwnd(), text.c_str(), "Invalid project folder", MB_OK | MB_ICONINFORMATION);
     document_.projectFolder.clear();
   } else {
-    MessageBoxA(hwnd(), "There is no default project folder, please select a project folder as CD-ROM base.",
-                "Project Folder", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(
+        hwnd(),
+        "There is no default project folder, please select a project folder as CD-ROM base.",
+        "Project Folder", MB_OK | MB_ICONINFORMATION);
   }
   Open();
   return !document_.projectFolder.empty();
@@ -104,9 +96,12 @@ bool TMainForm::SaveUnderHourglass() {
 bool TMainForm::AskToSaveChanges() {
   if (!document_.modified || document_.projectFolder.empty()) return true;
   switch (Ask(hwnd(), "Save changes to file?", "Confirm", MB_YESNOCANCEL)) {
-    case IDCANCEL: return false;
-    case IDYES: return SaveUnderHourglass();
-    default: return true;
+    case IDCANCEL:
+      return false;
+    case IDYES:
+      return SaveUnderHourglass();
+    default:
+      return true;
   }
 }
 
@@ -181,11 +176,14 @@ void TMainForm::SwitchToPage() {
   if (document_.pages.empty()) return;
   ShowWindow(designWindow_.hwnd(), SW_HIDE);
   const int selected = std::max(0, TabCtrl_GetCurSel(tabs_));
-  const std::optional<PageSwitchPlan> plan = PlanPageSwitch(document_, selected, context_.exeFolder);
+  const std::optional<PageSwitchPlan> plan =
+      PlanPageSwitch(document_, selected, context_.exeFolder);
   if (!plan) return;
-  if (!plan->saveWorkingPageTo.empty() && workingPage_) SavePageFile(plan->saveWorkingPageTo, workingPage_->page());
+  if (!plan->saveWorkingPageTo.empty() && workingPage_)
+    SavePageFile(plan->saveWorkingPageTo, workingPage_->page());
   document_.currentPage = selected;
-  LoadWorkingPage(document_.pages[static_cast<std::size_t>(selected)], plan->loadFrom, plan->centre);
+  LoadWorkingPage(document_.pages[static_cast<std::size_t>(selected)], plan->loadFrom,
+                  plan->centre);
   RebuildGroupList();
   switching_ = true;
   designWindow_.SetSwitching(true);
@@ -209,9 +207,14 @@ void TMainForm::PlaceDesignWindow() {
 }
 
 bool TMainForm::SaveProject(const std::string& folder) {
-  const SaveEnvironment environment{context_.exeFolder, context_.executablePath, editorVersion_, files_, ini_,
+  const SaveEnvironment environment{context_.exeFolder,
+                                    context_.executablePath,
+                                    editorVersion_,
+                                    files_,
+                                    ini_,
                                     [this](const std::string& path) {
-                                      return workingPage_ != nullptr && SavePageFile(path, workingPage_->page());
+                                      return workingPage_ != nullptr &&
+                                             SavePageFile(path, workingPage_->page());
                                     }};
   return plexara::SaveProject(document_, folder, environment);
 }
@@ -232,7 +235,8 @@ void TMainForm::CloseProject() {
 void TMainForm::CheckWhatsNew(bool fromMenu) {
   const std::string stored = ReadSeenVersion(ini_);
   if (!fromMenu && stored == editorVersion_) return;
-  if (ShowWhatsNew(hwnd(), context_.exeFolder, stored != editorVersion_)) WriteSeenVersion(ini_, editorVersion_);
+  if (ShowWhatsNew(hwnd(), context_.exeFolder, stored != editorVersion_))
+    WriteSeenVersion(ini_, editorVersion_);
 }
 
 void TMainForm::RunInitialisation() { RunInitialisationSteps(hwnd(), context_); }

@@ -12,7 +12,9 @@
 #include "editor/publish.h"
 #include "editor/publish_dialog_win32.h"
 #include "editor/publish_progress_win32.h"
+#include "platform/file_system_win32.h"
 #include "platform/shell_seam.h"
+#include "platform/wait_cursor_win32.h"
 #include "player/action_shell.h"
 #include "properties/file_dialog_win32.h"
 #include "properties/picture_editor_win32.h"
@@ -27,22 +29,7 @@ namespace {
 constexpr std::string_view kPlayerFileName = "autorun.exe";
 constexpr std::string_view kExecutableFilter = "EXE Files (*.exe)|*.exe";
 
-// The hourglass for the length of a scope.
-class WaitCursor {
- public:
-  WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(previous_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous_;
-};
-
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
+bool FileExists(const std::string& path) { return win32::Win32FileSystem().FileExists(path); }
 
 // The folder a path lies in, without its trailing backslash; empty when it names none.
 std::string ParentFolder(const std::string& path) {
@@ -52,19 +39,9 @@ std::string ParentFolder(const std::string& path) {
 
 // The platform's attribute flags travel with a copied file, and a read-only file loses its flag
 // before a stopped publish removes it.
-class Win32PublishFiles final : public PublishFileSystem {
+class Win32PublishFiles final : public TreeForwarding<PublishFileSystem> {
  public:
-  Result<Listing> ListFolder(const std::string& folder) override {
-    return native().ListFolder(folder);
-  }
-  bool FolderExists(const std::string& path) override { return native().FolderExists(path); }
-  bool CreateFolder(const std::string& path) override { return native().CreateFolder(path); }
-  std::unique_ptr<TreeFileReader> OpenForReading(const std::string& path) override {
-    return native().OpenForReading(path);
-  }
-  std::unique_ptr<TreeFileWriter> CreateOrTruncate(const std::string& path) override {
-    return native().CreateOrTruncate(path);
-  }
+  Win32PublishFiles() : TreeForwarding(native()) {}
   std::uint64_t FileSize(const std::string& path) override { return native().FileSize(path); }
   bool RemoveFile(const std::string& path) override {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);

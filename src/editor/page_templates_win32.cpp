@@ -14,10 +14,12 @@
 #include "editor/page_thumbnail_win32.h"
 #include "editor/template_names.h"
 #include "editor/thumbnail_fit.h"
+#include "platform/file_system_win32.h"
 #include "platform/gdi_objects_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/picture_draw_win32.h"
 #include "platform/shell_seam.h"
+#include "platform/wait_cursor_win32.h"
 #include "storage/packed_tree.h"
 #include "storage/picture.h"
 
@@ -40,10 +42,7 @@ bool PathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool FolderExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+bool FolderExists(const std::string& path) { return win32::Win32FileSystem().FolderExists(path); }
 
 // Creates the folder and whatever of its parents is missing.
 bool MakeFolders(const std::string& folder) {
@@ -97,18 +96,6 @@ Bitmap ThumbnailFromFile(const std::string& iconPath) {
   return scaled;
 }
 
-// The hourglass while a category is filled; the pointer the dialog had comes back afterwards.
-class WaitCursor {
- public:
-  WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(previous_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous_;
-};
-
 class PageTemplateDialog final : public win32::ModalDialog {
  public:
   PageTemplateDialog(StartupContext& context, Mode mode, int firstTab, const PageData* currentPage)
@@ -122,7 +109,9 @@ class PageTemplateDialog final : public win32::ModalDialog {
   HWND List() const { return Item(kList); }
   std::string Category() const {
     const int tab = std::max(0, TabCtrl_GetCurSel(Item(kTabs)));
-    return std::string(kPageTemplateCategories[static_cast<std::size_t>(tab) % kPageTemplateCategories.size()].folder);
+    return std::string(
+        kPageTemplateCategories[static_cast<std::size_t>(tab) % kPageTemplateCategories.size()]
+            .folder);
   }
   std::string CategoryFolder() const {
     return Join(PageTemplateRoot(context_.exeFolder), Category());
@@ -421,7 +410,8 @@ win32::DialogTemplate Layout(Mode mode) {
 }  // namespace
 
 std::string ChoosePageTemplate(HWND owner, StartupContext& context, int pageKind) {
-  PageTemplateDialog dialog(context, Mode::Select, static_cast<int>(PageTemplateTab(pageKind)), nullptr);
+  PageTemplateDialog dialog(context, Mode::Select, static_cast<int>(PageTemplateTab(pageKind)),
+                            nullptr);
   if (dialog.Run(owner, Layout(Mode::Select)) != IDOK) return {};
   return dialog.chosen();
 }

@@ -40,20 +40,11 @@ bool SamePath(std::string_view a, std::string_view b) {
 
 #ifdef _WIN32
 
-// Windows: the narrow C runtime functions, whose paths are in the system code page.
-class NativePublishFiles final : public PublishFileSystem {
+// Windows: the packer's native tree, and the narrow C runtime functions, whose paths are in the
+// system code page.
+class NativePublishFiles final : public TreeForwarding<PublishFileSystem> {
  public:
-  Result<Listing> ListFolder(const std::string& folder) override {
-    return tree().ListFolder(folder);
-  }
-  bool FolderExists(const std::string& path) override { return tree().FolderExists(path); }
-  bool CreateFolder(const std::string& path) override { return tree().CreateFolder(path); }
-  std::unique_ptr<TreeFileReader> OpenForReading(const std::string& path) override {
-    return tree().OpenForReading(path);
-  }
-  std::unique_ptr<TreeFileWriter> CreateOrTruncate(const std::string& path) override {
-    return tree().CreateOrTruncate(path);
-  }
+  NativePublishFiles() : TreeForwarding(NativeTreeFileSystem()) {}
   std::uint64_t FileSize(const std::string& path) override {
     struct _stat64 status {};
     if (_stat64(path.c_str(), &status) != 0 || (status.st_mode & _S_IFREG) == 0) return 0;
@@ -62,9 +53,6 @@ class NativePublishFiles final : public PublishFileSystem {
   bool RemoveFile(const std::string& path) override { return std::remove(path.c_str()) == 0; }
   bool RemoveFolder(const std::string& path) override { return _rmdir(path.c_str()) == 0; }
   void CopyAttributes(const std::string&, const std::string&) override {}
-
- private:
-  static TreeFileSystem& tree() { return NativeTreeFileSystem(); }
 };
 
 #else
@@ -153,13 +141,10 @@ int OpenRegularFile(const std::string& path, std::uint64_t& size, mode_t* mode =
   return fd;
 }
 
-class NativePublishFiles final : public PublishFileSystem {
+// Folders go through the packer's native tree; files through descriptors of their own.
+class NativePublishFiles final : public TreeForwarding<PublishFileSystem> {
  public:
-  Result<Listing> ListFolder(const std::string& folder) override {
-    return tree().ListFolder(folder);
-  }
-  bool FolderExists(const std::string& path) override { return tree().FolderExists(path); }
-  bool CreateFolder(const std::string& path) override { return tree().CreateFolder(path); }
+  NativePublishFiles() : TreeForwarding(NativeTreeFileSystem()) {}
   std::unique_ptr<TreeFileReader> OpenForReading(const std::string& path) override {
     std::uint64_t size = 0;
     const int fd = OpenRegularFile(path, size);
@@ -225,7 +210,6 @@ class NativePublishFiles final : public PublishFileSystem {
   static int CreateFile(const std::string& path, mode_t mode = 0666) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   }
-  static TreeFileSystem& tree() { return NativeTreeFileSystem(); }
 };
 
 #endif
@@ -350,12 +334,12 @@ class WriterStream final : public OutStream {
 
 // The file system as packing sees it while the single executable is written: without the output's
 // temporary file, which lies inside the project folder when the author saves the executable there.
-class HidingFileSystem final : public TreeFileSystem {
+class HidingFileSystem final : public TreeForwarding<TreeFileSystem> {
  public:
   HidingFileSystem(TreeFileSystem& inner, const std::string& hidden)
-      : inner_(inner), hidden_(hidden) {}
+      : TreeForwarding(inner), hidden_(hidden) {}
   Result<Listing> ListFolder(const std::string& folder) override {
-    Result<Listing> listing = inner_.ListFolder(folder);
+    Result<Listing> listing = TreeForwarding::ListFolder(folder);
     if (listing) {
       std::erase_if(listing.value().files, [&](const std::string& name) {
         return SamePath(JoinTreePath(folder, name), hidden_);
@@ -363,17 +347,8 @@ class HidingFileSystem final : public TreeFileSystem {
     }
     return listing;
   }
-  bool FolderExists(const std::string& path) override { return inner_.FolderExists(path); }
-  bool CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
-  std::unique_ptr<TreeFileReader> OpenForReading(const std::string& path) override {
-    return inner_.OpenForReading(path);
-  }
-  std::unique_ptr<TreeFileWriter> CreateOrTruncate(const std::string& path) override {
-    return inner_.CreateOrTruncate(path);
-  }
 
  private:
-  TreeFileSystem& inner_;
   const std::string& hidden_;
 };
 

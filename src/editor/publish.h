@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -74,6 +75,29 @@ class PublishFileSystem : public TreeFileSystem, public FileRemover {
   virtual CopyResult CopyContents(const std::string& from, const std::string& to,
                                   const std::function<bool(std::uint64_t bytes)>& advance);
   virtual void CopyAttributes(const std::string& from, const std::string& to) = 0;
+};
+
+// Hands the tree calls to another tree file system, so a file system that differs from it in a few
+// calls overrides only those. `Interface` is TreeFileSystem or an interface built on it.
+template <typename Interface>
+class TreeForwarding : public Interface {
+ public:
+  explicit TreeForwarding(TreeFileSystem& inner) : inner_(inner) {}
+
+  Result<TreeFileSystem::Listing> ListFolder(const std::string& folder) override {
+    return inner_.ListFolder(folder);
+  }
+  bool FolderExists(const std::string& path) override { return inner_.FolderExists(path); }
+  bool CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
+  std::unique_ptr<TreeFileReader> OpenForReading(const std::string& path) override {
+    return inner_.OpenForReading(path);
+  }
+  std::unique_ptr<TreeFileWriter> CreateOrTruncate(const std::string& path) override {
+    return inner_.CreateOrTruncate(path);
+  }
+
+ private:
+  TreeFileSystem& inner_;
 };
 
 // The real file system. Where the platform copies a file inside the kernel, copies go that way.

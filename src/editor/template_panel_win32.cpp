@@ -10,7 +10,9 @@
 #include "editor/icon_painter_win32.h"
 #include "editor/object_templates_win32.h"
 #include "editor/thumbnail_fit.h"
+#include "platform/file_system_win32.h"
 #include "platform/gdi_objects_win32.h"
+#include "platform/wait_cursor_win32.h"
 
 namespace plexara {
 namespace {
@@ -77,22 +79,7 @@ HCURSOR MakeDragCursor() {
   return reinterpret_cast<HCURSOR>(CreateIconIndirect(&info));
 }
 
-// The hourglass for the length of a scope.
-class WaitCursor {
- public:
-  WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(previous_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous_;
-};
-
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool FileExists(const std::string& path) { return win32::Win32FileSystem().FileExists(path); }
 
 }  // namespace
 

@@ -13,13 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "editor/editor_files_win32.h"
 #include "editor/main_form_win32.h"
 #include "editor/new_project_form.h"
 #include "sample/sample_project.h"
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/recording_shell.h"
 
@@ -53,20 +53,6 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
-// Answers the next message box of this process with that caption by pressing button.
-std::thread AnswerBox(const std::string& caption, int button) {
-  return std::thread([caption, button] {
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < until) {
-      if (HWND box = FindWindowA("#32770", caption.c_str())) {
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-        return;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-  });
-}
-
 bool Ticked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
 
@@ -78,68 +64,30 @@ void OkOnFolder(HWND dialog, const std::string& folder) {
 
 class NewProjectWizard : public ::testing::Test {
  protected:
-  void SetUp() override {
-    editorFolder_ = MakeTempFolder("plexara-wizard");
-    project_ = editorFolder_ + "\\Disc";
-    CreateDirectoryA(project_.c_str(), nullptr);
-    ASSERT_TRUE(sample::WriteSampleProject(project_, sample::SampleForms::MainPageOnly));
-    ASSERT_TRUE(CopyFileTo(BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
-    saved_ = Context();
-    StartupContext& context = Context();
-    context.editorMode = true;
-    context.exeFolder = editorFolder_;
-    context.editorTempFolder = editorFolder_ + "\\Temp";
-    context.executablePath = BuildDir() + "\\Plexara.exe";
-    context.projectRoot = project_;
-    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
-    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
-                               (editorFolder_ + "\\Plexara.ini").c_str());
-    form_ = std::make_unique<TMainForm>(context);
-    ASSERT_TRUE(form_->FormCreate(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
-  }
-  void TearDown() override {
-    form_.reset();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    Context() = saved_;
-    RemoveTree(editorFolder_);
-  }
+  void SetUp() override { ASSERT_NE(editor_.form(), nullptr); }
 
-  void Command(EditorCommand command) {
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
-  }
   std::vector<std::string> TabTexts() const {
-    HWND tabs = FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr);
+    HWND tabs = FindWindowExA(editor_.form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr);
     std::vector<std::string> texts;
     for (int i = 0; i < TabCtrl_GetItemCount(tabs); ++i) {
-      char text[128] = {};
-      TCITEMA item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text;
-      item.cchTextMax = sizeof(text);
-      TabCtrl_GetItem(tabs, i, &item);
-      texts.emplace_back(text);
+      texts.push_back(TabText(tabs, i));
     }
     return texts;
   }
   std::vector<std::string> PageNames() const {
     std::vector<std::string> names;
-    for (const TAutoFormInfo& page : form_->document().pages) names.push_back(page.name);
+    for (const TAutoFormInfo& page : editor_.form()->document().pages) names.push_back(page.name);
     return names;
   }
   std::string NewFolder(const std::string& name) const {
-    const std::string folder = editorFolder_ + "\\" + name;
+    const std::string folder = editor_.editorFolder() + "\\" + name;
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
   }
 
   const std::vector<std::string> kDefaultPages{"Main Page", "Splash Screen", "Screen Background"};
   ScopedShellRecording recording_;
-  std::string editorFolder_, project_;
-  StartupContext saved_;
-  std::unique_ptr<TMainForm> form_;
+  EditorSession editor_{{.prefix = "plexara-wizard"}};
 };
 
 TEST_F(NewProjectWizard, DefaultsMakeThreePagesThatReachTheFolderOnlyWithTheSave) {
@@ -190,7 +138,7 @@ TEST_F(NewProjectWizard, DefaultsMakeThreePagesThatReachTheFolderOnlyWithTheSave
             OkOnFolder(dialog, " " + folder + "\\ ");
           },
       });
-  Command(EditorCommand::NewProject);
+  editor_.Command(EditorCommand::NewProject);
   EXPECT_TRUE(driver.finished());
 
   EXPECT_EQ(seen.included, (std::vector<bool>{true, true, true, false, false, false}));
@@ -209,20 +157,21 @@ TEST_F(NewProjectWizard, DefaultsMakeThreePagesThatReachTheFolderOnlyWithTheSave
   EXPECT_EQ(seen.focusAfterEmpty, seen.field_);
   EXPECT_EQ(seen.focusAfterNoTemplate, seen.splashButton);
 
-  const EditorDocument& document = form_->document();
+  const EditorDocument& document = editor_.form()->document();
   EXPECT_EQ(PageNames(), kDefaultPages);
   EXPECT_EQ(TabTexts(), kDefaultPages);
   EXPECT_EQ(document.projectFolder, folder);
   EXPECT_EQ(Context().projectRoot, folder);
   EXPECT_EQ(document.currentPage, 0);
-  ASSERT_NE(form_->workingPage(), nullptr);
-  EXPECT_EQ(form_->workingPage()->page().pageName, "Main Page");
-  EXPECT_EQ(form_->workingPage()->page().pageKind, static_cast<std::uint8_t>(PageKind::MainPage));
+  ASSERT_NE(editor_.form()->workingPage(), nullptr);
+  EXPECT_EQ(editor_.form()->workingPage()->page().pageName, "Main Page");
+  EXPECT_EQ(editor_.form()->workingPage()->page().pageKind,
+            static_cast<std::uint8_t>(PageKind::MainPage));
   EXPECT_TRUE(document.modified);
   EXPECT_EQ(document.settings, TSettings{});
   EXPECT_TRUE(FolderEntries(folder).empty());  // nothing written before the save
 
-  ASSERT_TRUE(form_->SaveProject(folder));
+  ASSERT_TRUE(editor_.form()->SaveProject(folder));
   for (const std::string& name : kDefaultPages) EXPECT_TRUE(FileExists(PageFilePath(folder, name)));
   ProjectData written;
   ASSERT_TRUE(LoadProjectFile(ProjectFilePath(folder), written, ReservedByte::Skip));
@@ -232,9 +181,9 @@ TEST_F(NewProjectWizard, DefaultsMakeThreePagesThatReachTheFolderOnlyWithTheSave
 }
 
 TEST_F(NewProjectWizard, CancelLeavesTheOpenProjectItsTabsAndItsModifiedFlag) {
-  Command(EditorCommand::SelectAll);
-  Command(EditorCommand::Delete);
-  const EditorDocument& document = form_->document();
+  editor_.Command(EditorCommand::SelectAll);
+  editor_.Command(EditorCommand::Delete);
+  const EditorDocument& document = editor_.form()->document();
   ASSERT_TRUE(document.modified);
   const std::vector<TAutoFormInfo> pages = document.pages;
   const std::string folder = NewFolder("Unused");
@@ -247,16 +196,17 @@ TEST_F(NewProjectWizard, CancelLeavesTheOpenProjectItsTabsAndItsModifiedFlag) {
                          },
                      });
   std::thread answer = AnswerBox("Confirm", IDNO);  // "Save changes to file?"
-  Command(EditorCommand::NewProject);
+  editor_.Command(EditorCommand::NewProject);
   answer.join();
   EXPECT_TRUE(driver.finished());
   EXPECT_EQ(document.pages, pages);
   EXPECT_TRUE(document.deletedPages.empty());
   EXPECT_EQ(TabTexts(), (std::vector<std::string>{sample::kMainPageName, sample::kSubPageName}));
-  EXPECT_EQ(document.projectFolder, project_);
+  EXPECT_EQ(document.projectFolder, editor_.project());
   EXPECT_EQ(document.currentPage, 0);
   EXPECT_TRUE(document.modified);
-  EXPECT_TRUE(form_->workingPage()->page().objects.empty());  // the unsaved edit is still there
+  EXPECT_TRUE(
+      editor_.form()->workingPage()->page().objects.empty());  // the unsaved edit is still there
   EXPECT_TRUE(FolderEntries(folder).empty());
 }
 
@@ -265,13 +215,13 @@ TEST_F(NewProjectWizard, ANewProjectOverTheOpenFolderReplacesItsPageFilesOnSave)
   bool openAfterNo = false;
   ModalDriver driver(std::string(kNewProjectCaption),
                      {
-                         [&](HWND dialog) { OkOnFolder(dialog, project_); },
+                         [&](HWND dialog) { OkOnFolder(dialog, editor_.project()); },
                          [&](HWND dialog) {
                            openAfterNo = IsWindow(dialog) != 0;
                            PostClick(GetDlgItem(dialog, IDOK));
                          },
                      });
-  Command(EditorCommand::NewProject);
+  editor_.Command(EditorCommand::NewProject);
   EXPECT_TRUE(driver.finished());
   EXPECT_TRUE(openAfterNo);
   EXPECT_EQ(recording_.log,
@@ -279,16 +229,16 @@ TEST_F(NewProjectWizard, ANewProjectOverTheOpenFolderReplacesItsPageFilesOnSave)
                                       "ask Confirm: The project file exists, overwrite?"}));
   EXPECT_EQ(PageNames(), kDefaultPages);
   // Until the save the old project is on disk as it was.
-  EXPECT_TRUE(FileExists(PageFilePath(project_, sample::kMainPageName)));
-  EXPECT_TRUE(FileExists(PageFilePath(project_, sample::kSubPageName)));
+  EXPECT_TRUE(FileExists(PageFilePath(editor_.project(), sample::kMainPageName)));
+  EXPECT_TRUE(FileExists(PageFilePath(editor_.project(), sample::kSubPageName)));
 
-  ASSERT_TRUE(form_->SaveProject(project_));
-  EXPECT_FALSE(FileExists(PageFilePath(project_, sample::kMainPageName)));
-  EXPECT_FALSE(FileExists(PageFilePath(project_, sample::kSubPageName)));
+  ASSERT_TRUE(editor_.form()->SaveProject(editor_.project()));
+  EXPECT_FALSE(FileExists(PageFilePath(editor_.project(), sample::kMainPageName)));
+  EXPECT_FALSE(FileExists(PageFilePath(editor_.project(), sample::kSubPageName)));
   for (const std::string& name : kDefaultPages)
-    EXPECT_TRUE(FileExists(PageFilePath(project_, name)));
+    EXPECT_TRUE(FileExists(PageFilePath(editor_.project(), name)));
   ProjectData written;
-  ASSERT_TRUE(LoadProjectFile(ProjectFilePath(project_), written, ReservedByte::Skip));
+  ASSERT_TRUE(LoadProjectFile(ProjectFilePath(editor_.project()), written, ReservedByte::Skip));
   EXPECT_EQ(written.pages.size(), 3u);
 }
 
@@ -309,16 +259,16 @@ TEST_F(NewProjectWizard, OpenOnAFolderWithoutAProjectOffersTheWizardOnThatFolder
                          [&](HWND dialog) { PostKey(GetDlgItem(dialog, kPickerTree), VK_DOWN); },
                          [&](HWND dialog) { PostKey(GetDlgItem(dialog, kPickerTree), VK_RETURN); },
                      });
-  Command(EditorCommand::Open);
+  editor_.Command(EditorCommand::Open);
   EXPECT_TRUE(picker.finished());
   EXPECT_TRUE(wizard.finished());
   EXPECT_EQ(recording_.log,
             (std::vector<std::string>{
                 "ask Information: The project file does not exist. Create new project?"}));
   EXPECT_EQ(field, empty);
-  EXPECT_EQ(form_->document().projectFolder, empty);
+  EXPECT_EQ(editor_.form()->document().projectFolder, empty);
   EXPECT_EQ(PageNames(), kDefaultPages);
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_.form()->document().modified);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "editor/design_geometry.h"
-#include "editor/editor_files_win32.h"
 #include "editor/main_form_win32.h"
 #include "editor/template_group_dialog_win32.h"
 #include "editor/template_panel_win32.h"
@@ -30,6 +29,7 @@
 #include "storage/kind_table.h"
 #include "storage/page_file.h"
 #include "support/automation_win32.h"
+#include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/picture_fixtures.h"
 #include "support/recording_reporter.h"
@@ -59,83 +59,43 @@ ObjectData TemplateObject(ObjectKind kind) {
   return object;
 }
 
-// Mouse input as the author gives it, at a screen point.
-void Mouse(POINT at, DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof(input));
-  Pump(60ms);
-}
-
 class ObjectTemplates : public ::testing::Test {
  protected:
   void SetUp() override {
-    editorFolder_ = testing_support::MakeTempFolder("plexara-objtpl");
-    project_ = editorFolder_ + "\\Disc";
-    CreateDirectoryA(project_.c_str(), nullptr);
-    ASSERT_TRUE(sample::WriteSampleProject(project_, sample::SampleForms::MainPageOnly));
-    WriteLibrary();
-    saved_ = Context();
-    StartupContext& context = Context();
-    context.editorMode = true;
-    context.exeFolder = editorFolder_;
-    context.editorTempFolder = editorFolder_ + "\\Temp";
-    context.executablePath = testing_support::BuildDir() + "\\Plexara.exe";
-    context.projectRoot = project_;
-    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
-    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
-                               (editorFolder_ + "\\Plexara.ini").c_str());
-    form_ = std::make_unique<TMainForm>(context);
-    ASSERT_TRUE(form_->FormCreate(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
-    panel_ = FindWindowExA(form_->hwnd(), nullptr, kTemplatePanelClass, nullptr);
+    ASSERT_NE(editor_.form(), nullptr);
+    panel_ = FindWindowExA(editor_.form()->hwnd(), nullptr, kTemplatePanelClass, nullptr);
     ASSERT_NE(panel_, nullptr);
   }
-  void TearDown() override {
-    form_.reset();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    Context() = saved_;
-    testing_support::RemoveTree(editorFolder_);
+
+  static std::string GroupIn(const std::string& editorFolder, const std::string& name) {
+    return editorFolder + "\\Templates\\Objects\\" + name;
   }
+  std::string Group(const std::string& name) const { return GroupIn(editor_.editorFolder(), name); }
 
-  std::string Root() const { return editorFolder_ + "\\Templates\\Objects"; }
-  std::string Group(const std::string& name) const { return Root() + "\\" + name; }
-
-  void WriteLibrary() {
-    CreateDirectoryA((editorFolder_ + "\\Templates").c_str(), nullptr);
-    CreateDirectoryA(Root().c_str(), nullptr);
-    for (const char* group : {"Buttons", "01Background", "Background"})
-      CreateDirectoryA(Group(group).c_str(), nullptr);
+  // Written into the editor folder before the editor starts, so the panel finds it there.
+  void WriteLibrary(const std::string& editorFolder) {
+    const auto group = [&](const std::string& name) { return GroupIn(editorFolder, name); };
+    CreateDirectoryA((editorFolder + "\\Templates").c_str(), nullptr);
+    CreateDirectoryA((editorFolder + "\\Templates\\Objects").c_str(), nullptr);
+    for (const char* name : {"Buttons", "01Background", "Background"})
+      CreateDirectoryA(group(name).c_str(), nullptr);
     ASSERT_TRUE(
-        SaveObjectFile(Group("Buttons") + "\\Button001", TemplateObject(ObjectKind::Button)));
-    ASSERT_TRUE(ReplaceFileContents(Group("Buttons") + "\\Broken", {1, 2, 3}).ok());
+        SaveObjectFile(group("Buttons") + "\\Button001", TemplateObject(ObjectKind::Button)));
+    ASSERT_TRUE(ReplaceFileContents(group("Buttons") + "\\Broken", {1, 2, 3}).ok());
     image_ = TemplateObject(ObjectKind::Image);
-    for (const char* group : {"01Background", "Background"})
-      ASSERT_TRUE(SaveObjectFile(Group(group) + "\\Image001", image_));
+    for (const char* name : {"01Background", "Background"})
+      ASSERT_TRUE(SaveObjectFile(group(name) + "\\Image001", image_));
     // A thumbnail that does not look like its template: only a missing one is made.
-    CreateDirectoryA((Group("01Background") + "\\Icons").c_str(), nullptr);
+    CreateDirectoryA((group("01Background") + "\\Icons").c_str(), nullptr);
     redThumbnail_ = EncodeBmp(Bitmap(64, 48, Bgra{0, 0, 255, 255}));
     ASSERT_TRUE(
-        ReplaceFileContents(ObjectThumbnailPath(Group("01Background"), "Image001"), redThumbnail_)
+        ReplaceFileContents(ObjectThumbnailPath(group("01Background"), "Image001"), redThumbnail_)
             .ok());
   }
 
   HWND Tabs() const { return FindWindowExA(panel_, nullptr, WC_TABCONTROLA, nullptr); }
   HWND List() const { return FindWindowExA(panel_, nullptr, WC_LISTVIEWA, nullptr); }
-  std::string TabText(int index) const {
-    char text[64] = {};
-    TCITEMA item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof(text);
-    TabCtrl_GetItem(Tabs(), index, &item);
-    return text;
-  }
+  std::string TabText(int index) const { return testing_support::TabText(Tabs(), index); }
   std::vector<std::string> Items() const {
     std::vector<std::string> items;
     for (int i = 0; i < ListView_GetItemCount(List()); ++i) {
@@ -160,16 +120,13 @@ class ObjectTemplates : public ::testing::Test {
     }
     FAIL() << "no tab " << group;
   }
-  void Command(EditorCommand command) {
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
-  }
-  PageData& Page() { return form_->workingPage()->page(); }
+  PageData& Page() { return editor_.form()->workingPage()->page(); }
 
   // Where a page point of the design surface is on the screen.
   POINT ScreenOf(DesignPoint point) const {
-    const POINT origin = form_->designWindow().contentOrigin();
+    const POINT origin = editor_.form()->designWindow().contentOrigin();
     POINT screen{origin.x + point.x, origin.y + point.y};
-    ClientToScreen(form_->designWindow().hwnd(), &screen);
+    ClientToScreen(editor_.form()->designWindow().hwnd(), &screen);
     return screen;
   }
   // Presses on the list item, moves past the drag threshold, carries it to the page point and
@@ -182,14 +139,8 @@ class ObjectTemplates : public ::testing::Test {
     ListView_GetItemRect(List(), static_cast<int>(found - items.begin()), &r, LVIR_ICON);
     POINT from{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(List(), &from);
-    SetForegroundWindow(form_->hwnd());
-    Mouse(from, 0);
-    Mouse(from, MOUSEEVENTF_LEFTDOWN);
-    Mouse(POINT{from.x + 12, from.y - 12}, 0);
-    const POINT target = ScreenOf(to);
-    Mouse(POINT{(from.x + target.x) / 2, (from.y + target.y) / 2}, 0);
-    Mouse(target, 0);
-    Mouse(target, MOUSEEVENTF_LEFTUP);
+    SetForegroundWindow(editor_.form()->hwnd());
+    testing_support::DragWithMouse(from, ScreenOf(to));
   }
   std::set<std::string> ObjectNames() {
     std::set<std::string> names;
@@ -199,11 +150,11 @@ class ObjectTemplates : public ::testing::Test {
 
   testing_support::ScopedShellRecording shell_;
   testing_support::ScopedRecording errors_;
-  std::string editorFolder_, project_;
-  StartupContext saved_;
   ObjectData image_;
   std::vector<std::uint8_t> redThumbnail_;
-  std::unique_ptr<TMainForm> form_;
+  testing_support::EditorSession editor_{
+      {.prefix = "plexara-objtpl",
+       .prepare = [this](const std::string& editorFolder) { WriteLibrary(editorFolder); }}};
   HWND panel_ = nullptr;
 };
 
@@ -247,14 +198,16 @@ TEST_F(ObjectTemplates, ThePanelShowsOneTabPerGroupAndTheirThumbnails) {
   EXPECT_TRUE(rowIsWhite(5));
   EXPECT_FALSE(rowIsWhite(24));
   EXPECT_TRUE(rowIsWhite(42));
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "object-template-panel");
+  testing_support::SaveWindowScreenshot(editor_.form()->hwnd(), "object-template-panel");
 }
 
 TEST_F(ObjectTemplates, TwoSelectedButtonsAddedToAGroupHoldingButton001BecomeButton002And003) {
   ShowGroup("Buttons");
-  ASSERT_NE(form_->workingPage()->AddObject(static_cast<std::uint8_t>(ObjectKind::Button), 16, 16),
+  ASSERT_NE(editor_.form()->workingPage()->AddObject(static_cast<std::uint8_t>(ObjectKind::Button),
+                                                     16, 16),
             nullptr);
-  ASSERT_NE(form_->workingPage()->AddObject(static_cast<std::uint8_t>(ObjectKind::Button), 120, 16),
+  ASSERT_NE(editor_.form()->workingPage()->AddObject(static_cast<std::uint8_t>(ObjectKind::Button),
+                                                     120, 16),
             nullptr);
   std::vector<std::string> selected;
   for (ObjectData& object : Page().objects) {
@@ -262,7 +215,7 @@ TEST_F(ObjectTemplates, TwoSelectedButtonsAddedToAGroupHoldingButton001BecomeBut
     if (object.selected) selected.push_back(object.command.name);
   }
   ASSERT_EQ(selected.size(), 2u);
-  Command(EditorCommand::AddSelectedObjectToGroup);
+  editor_.Command(EditorCommand::AddSelectedObjectToGroup);
   EXPECT_EQ(Items(), (std::vector<std::string>{"Broken", "Button001", "Button002", "Button003"}));
   for (int i = 0; i < 2; ++i) {
     const std::string name = i == 0 ? "Button002" : "Button003";
@@ -274,7 +227,7 @@ TEST_F(ObjectTemplates, TwoSelectedButtonsAddedToAGroupHoldingButton001BecomeBut
 
   // Without a selection the command is off.
   for (ObjectData& object : Page().objects) object.selected = false;
-  Command(EditorCommand::AddSelectedObjectToGroup);
+  editor_.Command(EditorCommand::AddSelectedObjectToGroup);
   EXPECT_FALSE(Exists(Group("Buttons") + "\\Button004"));
 }
 
@@ -296,13 +249,14 @@ TEST_F(ObjectTemplates, ADroppedTemplateLandsAtTheDropPointWithAFreshNameAndIsNo
   ASSERT_NE(dropped, nullptr);
   EXPECT_EQ(dropped->command.name, expectedName);
   EXPECT_EQ(dropped->kind(), static_cast<std::uint8_t>(ObjectKind::Button));
-  const DesignPoint snapped = SnapToGrid(at, form_->settings().gridX, form_->settings().gridY);
+  const DesignPoint snapped =
+      SnapToGrid(at, editor_.form()->settings().gridX, editor_.form()->settings().gridY);
   const ObjectBounds bounds = BoundsOf(dropped->record);
   EXPECT_EQ(bounds.left, snapped.x);
   EXPECT_EQ(bounds.top, snapped.y);
-  EXPECT_TRUE(form_->document().modified);
-  EXPECT_EQ(form_->workingPage()->Controls().size(), Page().objects.size());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "object-template-dropped");
+  EXPECT_TRUE(editor_.form()->document().modified);
+  EXPECT_EQ(editor_.form()->workingPage()->Controls().size(), Page().objects.size());
+  testing_support::SaveWindowScreenshot(editor_.form()->hwnd(), "object-template-dropped");
 }
 
 TEST_F(ObjectTemplates, AnImageFrom01BackgroundBecomesThePageBackgroundButNotFromBackground) {
@@ -319,7 +273,7 @@ TEST_F(ObjectTemplates, AnImageFrom01BackgroundBecomesThePageBackgroundButNotFro
     if (c.becomesBackground) {
       EXPECT_EQ(Page().objects.size(), count);
       EXPECT_EQ(Page().backImage, std::get<ImageRecord>(image_.record).normalImage);
-      EXPECT_TRUE(form_->document().modified);
+      EXPECT_TRUE(editor_.form()->document().modified);
       continue;
     }
     ASSERT_EQ(Page().objects.size(), count + 1);
@@ -346,7 +300,7 @@ TEST_F(ObjectTemplates, DeletingAGroupStopsAtAFileItCannotDeleteAndAtAStrayFile)
                              0, nullptr);
   ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
   shell_.boxes.answers = {MessageAnswer::Yes};
-  Command(EditorCommand::DeleteTemplateGroup);
+  editor_.Command(EditorCommand::DeleteTemplateGroup);
   CloseHandle(inUse);
   ASSERT_EQ(shell_.boxes.boxes.size(), 2u);
   EXPECT_EQ(shell_.log[0], "ask Confirm: Delete object template group \"Background\", continue?");
@@ -363,7 +317,7 @@ TEST_F(ObjectTemplates, DeletingAGroupStopsAtAFileItCannotDeleteAndAtAStrayFile)
   ASSERT_TRUE(ReplaceFileContents(Group("Buttons") + "\\notes.txt", {'x'}).ok());
   shell_.log.clear();
   shell_.boxes.answers = {MessageAnswer::Yes};
-  Command(EditorCommand::DeleteTemplateGroup);
+  editor_.Command(EditorCommand::DeleteTemplateGroup);
   EXPECT_EQ(shell_.log, (std::vector<std::string>{
                             "ask Confirm: Delete object template group \"Buttons\", continue?",
                             "inform Error: Delete object template group \"Buttons\" failed."}));
@@ -376,10 +330,10 @@ TEST_F(ObjectTemplates, DeletingAGroupStopsAtAFileItCannotDeleteAndAtAStrayFile)
   // is shown.
   ShowGroup("01Background");
   shell_.boxes.answers = {MessageAnswer::No};
-  Command(EditorCommand::DeleteTemplateGroup);
+  editor_.Command(EditorCommand::DeleteTemplateGroup);
   EXPECT_TRUE(Exists(Group("01Background") + "\\Image001"));
   shell_.boxes.answers = {MessageAnswer::Yes};
-  Command(EditorCommand::DeleteTemplateGroup);
+  editor_.Command(EditorCommand::DeleteTemplateGroup);
   EXPECT_FALSE(Exists(Group("01Background")));
   ASSERT_EQ(TabCtrl_GetItemCount(Tabs()), 2);
   EXPECT_EQ(TabText(TabCtrl_GetCurSel(Tabs())), "Background");
@@ -410,7 +364,7 @@ TEST_F(ObjectTemplates, TheNewGroupDialogRefusesATakenNameAndAddsTheTrimmedOne) 
           // Still open after a blank name; the field takes 20 characters.
           [&](HWND dialog) { type(dialog, "  Logos and more words"); },
       });
-  Command(EditorCommand::AddTemplateGroup);
+  editor_.Command(EditorCommand::AddTemplateGroup);
   EXPECT_TRUE(driver.finished());
   EXPECT_EQ(shell_.log.size(), 1u);
   EXPECT_TRUE(Exists(Group("Logos and more wor")));

@@ -9,10 +9,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/editor_files_win32.h"
 #include "editor/main_form_win32.h"
 #include "editor/page_templates_win32.h"
 #include "objects/new_object.h"
@@ -20,6 +20,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/recording_shell.h"
 
@@ -54,62 +55,34 @@ std::vector<ModalDriver::Step> NewPageSteps(const char* kind, const char* source
 class EditorPages : public ::testing::Test {
  protected:
   void Start(sample::SampleForms forms) {
-    editorFolder_ = MakeTempFolder("plexara-pages");
-    project_ = editorFolder_ + "\\Disc";
-    CreateDirectoryA(project_.c_str(), nullptr);
-    ASSERT_TRUE(sample::WriteSampleProject(project_, forms));
-    ASSERT_TRUE(CopyFileTo(BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
-    saved_ = Context();
-    StartupContext& context = Context();
-    context.editorMode = true;
-    context.exeFolder = editorFolder_;
-    context.editorTempFolder = editorFolder_ + "\\Temp";
-    context.executablePath = BuildDir() + "\\Plexara.exe";
-    context.projectRoot = project_;
-    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
-    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
-                               (editorFolder_ + "\\Plexara.ini").c_str());
-    form_ = std::make_unique<TMainForm>(context);
-    ASSERT_TRUE(form_->FormCreate(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
-  }
-  void TearDown() override {
-    if (!form_) return;
-    form_.reset();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    Context() = saved_;
-    RemoveTree(editorFolder_);
+    editor_.emplace(EditorSession::Options{.prefix = "plexara-pages", .forms = forms});
+    ASSERT_NE(editor_->form(), nullptr);
   }
 
-  HWND Tabs() const { return FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr); }
+  HWND Tabs() const {
+    return FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr);
+  }
   void SelectTab(int index) {
     TabCtrl_SetCurSel(Tabs(), index);
-    form_->SwitchToPage();
+    editor_->form()->SwitchToPage();
   }
-  void Command(EditorCommand command) {
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
-  }
-  const PageData& Page() const { return form_->workingPage()->page(); }
-  const EditorDocument& Document() const { return form_->document(); }
+  const PageData& Page() const { return editor_->form()->workingPage()->page(); }
+  const EditorDocument& Document() const { return editor_->form()->document(); }
   std::string TempCopy(const std::string& name) const {
-    return editorFolder_ + "\\Temp\\" + name + ".pg";
+    return editor_->editorFolder() + "\\Temp\\" + name + ".pg";
   }
 
-  std::string editorFolder_, project_;
-  StartupContext saved_;
-  std::unique_ptr<TMainForm> form_;
+  std::optional<EditorSession> editor_;
 };
 
 TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
-  Start(sample::SampleForms::MainPageOnly);
+  ASSERT_NO_FATAL_FAILURE(Start(sample::SampleForms::MainPageOnly));
   ASSERT_EQ(Document().pages.size(), 2u);
 
   // Defaults: a blank Sub Page, appended as the selected last tab.
   {
     ModalDriver newPage("New Page", {[](HWND dialog) { PostClick(GetDlgItem(dialog, IDOK)); }});
-    Command(EditorCommand::AddPage);
+    editor_->Command(EditorCommand::AddPage);
   }
   ASSERT_EQ(Document().pages.size(), 3u);
   const TAutoFormInfo& added = Document().pages[2];
@@ -131,7 +104,7 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
   ASSERT_FALSE(mainObjects.empty());
   {
     ModalDriver newPage("New Page", NewPageSteps("Splash Screen", "Duplicate Current Page"));
-    Command(EditorCommand::AddPage);
+    editor_->Command(EditorCommand::AddPage);
   }
   ASSERT_EQ(Document().pages.size(), 4u);
   EXPECT_EQ(Document().pages[3].name, "Splash Screen");
@@ -157,7 +130,7 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
                                        SaveWindowScreenshot(dialog, "new_page_dialog");
                                        PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
                                      }});
-    Command(EditorCommand::AddPage);
+    editor_->Command(EditorCommand::AddPage);
   }
   EXPECT_TRUE(splashFound);
   EXPECT_FALSE(splashEnabled);
@@ -166,7 +139,7 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
 }
 
 TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
-  Start(sample::SampleForms::Included);
+  ASSERT_NO_FATAL_FAILURE(Start(sample::SampleForms::Included));
   ASSERT_EQ(Document().pages.size(),
             5u);  // Welcome, Agreement, Main, Details, Goodbye
   ScopedShellRecording recording;
@@ -175,19 +148,19 @@ TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
                              MessageAnswer::Yes};
 
   SelectTab(2);
-  Command(EditorCommand::DeletePage);
+  editor_->Command(EditorCommand::DeletePage);
   EXPECT_EQ(Document().pages.size(), 5u);
 
   // A modified page lives in its temp copy, which goes with it.
   SelectTab(1);
-  Command(EditorCommand::SelectAll);
-  Command(EditorCommand::Delete);
+  editor_->Command(EditorCommand::SelectAll);
+  editor_->Command(EditorCommand::Delete);
   SelectTab(0);
   SelectTab(1);
   ASSERT_TRUE(Exists(TempCopy(sample::kAgreementPageName)));
-  Command(EditorCommand::DeletePage);  // answered No
+  editor_->Command(EditorCommand::DeletePage);  // answered No
   EXPECT_EQ(Document().pages.size(), 5u);
-  Command(EditorCommand::DeletePage);
+  editor_->Command(EditorCommand::DeletePage);
   ASSERT_EQ(Document().pages.size(), 4u);
   EXPECT_FALSE(Exists(TempCopy(sample::kAgreementPageName)));
   // The tab that followed is selected.
@@ -198,7 +171,7 @@ TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
 
   // The last tab gone, the first is selected.
   SelectTab(3);
-  Command(EditorCommand::DeletePage);
+  editor_->Command(EditorCommand::DeletePage);
   ASSERT_EQ(Document().pages.size(), 3u);
   EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 0);
   EXPECT_EQ(Page().pageName, sample::kSplashPageName);
@@ -211,16 +184,16 @@ TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
                                       "ask Confirm: Delete \"Goodbye\" page. Continue? "}));
 
   // Until the save the files stay; then they are gone and the others kept.
-  EXPECT_TRUE(Exists(PageFilePath(project_, sample::kExitFormName)));
-  ASSERT_TRUE(form_->SaveProject(project_));
-  EXPECT_FALSE(Exists(PageFilePath(project_, sample::kAgreementPageName)));
-  EXPECT_FALSE(Exists(PageFilePath(project_, sample::kExitFormName)));
+  EXPECT_TRUE(Exists(PageFilePath(editor_->project(), sample::kExitFormName)));
+  ASSERT_TRUE(editor_->form()->SaveProject(editor_->project()));
+  EXPECT_FALSE(Exists(PageFilePath(editor_->project(), sample::kAgreementPageName)));
+  EXPECT_FALSE(Exists(PageFilePath(editor_->project(), sample::kExitFormName)));
   for (const char* kept : {sample::kSplashPageName, sample::kMainPageName, sample::kSubPageName})
-    EXPECT_TRUE(Exists(PageFilePath(project_, kept))) << kept;
+    EXPECT_TRUE(Exists(PageFilePath(editor_->project(), kept))) << kept;
 }
 
 TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
-  Start(sample::SampleForms::MainPageOnly);
+  ASSERT_NO_FATAL_FAILURE(Start(sample::SampleForms::MainPageOnly));
   PageData design;
   design.pageKind = static_cast<std::uint8_t>(PageKind::SubPage);
   design.pageName = "Ignored";
@@ -233,10 +206,10 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
   design.objects.back().command.name = "Frame";
   design.objects.push_back(NewPageObject(design, 0, 100, 200));
   design.objects.back().command.name.clear();  // named when it is loaded
-  CreateDirectoryA((editorFolder_ + "\\Templates").c_str(), nullptr);
-  CreateDirectoryA(PageTemplateRoot(editorFolder_).c_str(), nullptr);
+  CreateDirectoryA((editor_->editorFolder() + "\\Templates").c_str(), nullptr);
+  CreateDirectoryA(PageTemplateRoot(editor_->editorFolder()).c_str(), nullptr);
   for (const char* category : {"Normal", "Agreement Form"}) {
-    const std::string folder = PageTemplateRoot(editorFolder_) + "\\" + category;
+    const std::string folder = PageTemplateRoot(editor_->editorFolder()) + "\\" + category;
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(SavePageFile(folder + "\\Meadow", design));
   }
@@ -250,7 +223,7 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
   // name, kind and caption.
   {
     ModalDriver chooser("Page Templates", {chooseFirst});
-    Command(EditorCommand::LoadPageFromTemplate);
+    editor_->Command(EditorCommand::LoadPageFromTemplate);
   }
   EXPECT_EQ(Page().pageName, sample::kMainPageName);
   EXPECT_EQ(Page().pageKind, static_cast<std::uint8_t>(PageKind::MainPage));
@@ -262,13 +235,13 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
   EXPECT_FALSE(Page().objects[1].command.name.empty());
   EXPECT_TRUE(Document().modified);
   EXPECT_TRUE(Document().pages[0].pageModified);
-  EXPECT_TRUE(IsWindowVisible(form_->designWindow().hwnd()));
+  EXPECT_TRUE(IsWindowVisible(editor_->form()->designWindow().hwnd()));
 
   // Cancelled, the page stays as it is.
   {
     ModalDriver chooser("Page Templates",
                         {[](HWND dialog) { PostClick(GetDlgItem(dialog, IDCANCEL)); }});
-    Command(EditorCommand::LoadPageFromTemplate);
+    editor_->Command(EditorCommand::LoadPageFromTemplate);
   }
   EXPECT_EQ(Page().backColor, design.backColor);
   EXPECT_EQ(Page().objects.size(), 2u);
@@ -286,7 +259,7 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
                                            std::vector<ModalDriver::Step>{chooseFirst});
                                        PostClick(GetDlgItem(dialog, IDOK));
                                      }});
-    Command(EditorCommand::AddPage);
+    editor_->Command(EditorCommand::AddPage);
   }
   ASSERT_EQ(Document().pages.size(), 3u);
   EXPECT_EQ(Page().pageName, "Agreement Form");
@@ -297,14 +270,15 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
 }
 
 TEST_F(EditorPages, PreviewRunsThePageInAWindowOfItsOwnThatAKeyOrAClickCloses) {
-  Start(sample::SampleForms::MainPageOnly);
+  ASSERT_NO_FATAL_FAILURE(Start(sample::SampleForms::MainPageOnly));
   const std::size_t objects = Page().objects.size();
   bool ownerEnabled = true, stillOpen = false;
   std::string className;
   {
     ModalDriver preview(sample::kMainCaption, {[](HWND window) { PaintNow(window); },
                                                [&](HWND window) {
-                                                 ownerEnabled = IsWindowEnabled(form_->hwnd());
+                                                 ownerEnabled =
+                                                     IsWindowEnabled(editor_->form()->hwnd());
                                                  char name[64] = {};
                                                  GetClassNameA(window, name, sizeof(name));
                                                  className = name;
@@ -312,20 +286,20 @@ TEST_F(EditorPages, PreviewRunsThePageInAWindowOfItsOwnThatAKeyOrAClickCloses) {
                                                  PostKey(window, 'A');
                                                },
                                                [](HWND) {}, [&](HWND) { stillOpen = true; }});
-    Command(EditorCommand::PreviewPage);
+    editor_->Command(EditorCommand::PreviewPage);
   }
   EXPECT_FALSE(ownerEnabled);
   EXPECT_EQ(className, kPageWindowClass);
   EXPECT_FALSE(stillOpen);
   // The working page has that caption too, but it is never shown.
   EXPECT_EQ(FindThreadWindow(sample::kMainCaption), nullptr);
-  EXPECT_TRUE(IsWindowEnabled(form_->hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(editor_->form()->hwnd()));
   EXPECT_EQ(Page().objects.size(), objects);
 
   // A Screen Background fills the screen without a frame; a click on its empty page closes it.
   {
     ModalDriver newPage("New Page", NewPageSteps("Full Screen Background", "Blank Page"));
-    Command(EditorCommand::AddPage);
+    editor_->Command(EditorCommand::AddPage);
   }
   ASSERT_EQ(Page().pageName, "Screen Background");
   bool zoomed = false, framed = true;
@@ -338,7 +312,7 @@ TEST_F(EditorPages, PreviewRunsThePageInAWindowOfItsOwnThatAKeyOrAClickCloses) {
                            PostClick(GetWindow(window, GW_CHILD));
                          },
                          [](HWND) {}, [&](HWND) { stillOpen = true; }});
-    Command(EditorCommand::PreviewPage);
+    editor_->Command(EditorCommand::PreviewPage);
   }
   EXPECT_TRUE(zoomed);
   EXPECT_FALSE(framed);

@@ -3,17 +3,17 @@
 // command that asked for the edit to be committed), choices rebuild the rows that depend on them,
 // page renames are checked, and a page written by any tool shows the values its file holds.
 #include <gtest/gtest.h>
-
 #include <windows.h>
+// commctrl.h needs the types of windows.h declared first.
 #include <commctrl.h>
 
 #include <cctype>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/editor_files_win32.h"
 #include "editor/main_form_win32.h"
 #include "objects/new_object.h"
 #include "objects/object_bounds.h"
@@ -26,6 +26,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/player_driver_win32.h"
 #include "support/temp_tree.h"
@@ -41,10 +42,13 @@ using testing_support::ModalDriver;
 // Picks an entry of a drop-down list of a dialog as the author's click does.
 void PickInList(HWND dialog, int id, const std::string& text) {
   HWND list = GetDlgItem(dialog, id);
-  SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+               reinterpret_cast<LPARAM>(text.c_str()));
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
-HWND ButtonOf(HWND dialog, const char* text) { return FindWindowExA(dialog, nullptr, "Button", text); }
+HWND ButtonOf(HWND dialog, const char* text) {
+  return FindWindowExA(dialog, nullptr, "Button", text);
+}
 HWND EditOf(HWND combo) { return FindWindowExA(combo, nullptr, "Edit", nullptr); }
 
 // The action editor's kind list and target field (its action block numbers them from 101).
@@ -62,49 +66,31 @@ class RecordingBoxes final : public MessageBoxes {
 class PropertyPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    editorFolder_ = testing_support::MakeTempFolder("plexara-grid");
-    project_ = editorFolder_ + "\\Disc";
-    CreateDirectoryA(project_.c_str(), nullptr);
-    ASSERT_TRUE(sample::WriteSampleProject(project_, sample::SampleForms::MainPageOnly));
-    ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
-    saved_ = Context();
-    StartupContext& context = Context();
-    context.editorMode = true;
-    context.exeFolder = editorFolder_;
-    context.editorTempFolder = editorFolder_ + "\\Temp";
-    context.executablePath = testing_support::BuildDir() + "\\Plexara.exe";
-    context.projectRoot = project_;
-    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
-    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(), (editorFolder_ + "\\Plexara.ini").c_str());
+    // Boxes are recorded from the start, so none can stop the editor's start-up.
     previousBoxes_ = SetMessageBoxes(&boxes_);
-    form_ = std::make_unique<TMainForm>(context);
-    ASSERT_TRUE(form_->FormCreate(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
+    editor_.emplace(testing_support::EditorSession::Options{.prefix = "plexara-grid"});
+    ASSERT_NE(editor_->form(), nullptr);
   }
   void TearDown() override {
-    form_.reset();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {}
+    editor_.reset();
     SetMessageBoxes(previousBoxes_);
-    Context() = saved_;
-    testing_support::RemoveTree(editorFolder_);
   }
 
-  ValueEdit& Grid() { return form_->propertyGrid(); }
-  PageData& Page() { return form_->workingPage()->page(); }
-  HWND Selector() const { return FindWindowExA(form_->hwnd(), nullptr, WC_COMBOBOXA, nullptr); }
+  ValueEdit& Grid() { return editor_->form()->propertyGrid(); }
+  PageData& Page() { return editor_->form()->workingPage()->page(); }
+  HWND Selector() const {
+    return FindWindowExA(editor_->form()->hwnd(), nullptr, WC_COMBOBOXA, nullptr);
+  }
   void Choose(int index) {
     SendMessageA(Selector(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Selector()), CBN_SELCHANGE),
+    SendMessageA(editor_->form()->hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(Selector()), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(Selector()));
-  }
-  void Command(EditorCommand command) {
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
   }
   std::string StatusText() const {
     char text[256] = {};
-    SendMessageA(FindWindowExA(form_->hwnd(), nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0,
-                 reinterpret_cast<LPARAM>(text));
+    SendMessageA(FindWindowExA(editor_->form()->hwnd(), nullptr, STATUSCLASSNAMEA, nullptr),
+                 SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     return text;
   }
   int RowOf(const std::string& key) {
@@ -143,10 +129,10 @@ class PropertyPanel : public ::testing::Test {
   // What the design surface shows of an object, as the author sees it: its rectangle grown by
   // `margin` (shadows fall outside), read from the window after it painted.
   std::vector<COLORREF> SurfaceOf(std::size_t object, int margin) {
-    HWND design = form_->designWindow().hwnd();
+    HWND design = editor_->form()->designWindow().hwnd();
     RedrawWindow(design, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const ObjectBounds b = BoundsOf(Page().objects[object].record);
-    const POINT origin = form_->designWindow().contentOrigin();
+    const POINT origin = editor_->form()->designWindow().contentOrigin();
     std::vector<COLORREF> pixels;
     HDC dc = GetDC(design);
     for (int y = b.top - margin; y < b.top + b.height + margin; y += 2)
@@ -160,31 +146,29 @@ class PropertyPanel : public ::testing::Test {
     return WaitUntil([&] { return SurfaceOf(object, margin) != before; }, 5s);
   }
 
-  std::string editorFolder_, project_;
-  StartupContext saved_;
   RecordingBoxes boxes_;
   MessageBoxes* previousBoxes_ = nullptr;
-  std::unique_ptr<TMainForm> form_;
+  std::optional<testing_support::EditorSession> editor_;
 };
 
 TEST_F(PropertyPanel, TheGridFollowsTheSelection) {
-  HWND multi = FindWindowExA(form_->hwnd(), nullptr, "STATIC", "Multi - Selected");
+  HWND multi = FindWindowExA(editor_->form()->hwnd(), nullptr, "STATIC", "Multi - Selected");
   ASSERT_NE(multi, nullptr);
   EXPECT_TRUE(IsWindowVisible(Grid().hwnd()));
   EXPECT_FALSE(IsWindowVisible(multi));
   EXPECT_EQ(Grid().RowCount(), 42);
   EXPECT_EQ(Grid().Value(1), sample::kMainPageName);
   EXPECT_EQ(StatusText(), "Main Page Properties");
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "property-grid-page");
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "property-grid-page");
 
   ASSERT_GE(Page().objects.size(), 2u);
   Choose(1);
   EXPECT_TRUE(IsWindowVisible(Grid().hwnd()));
   EXPECT_EQ(Grid().Key(1), "Name");
   EXPECT_EQ(StatusText(), "Object Properties  [1 / " + std::to_string(Page().objects.size()) + "]");
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "property-grid-object");
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "property-grid-object");
 
-  Command(EditorCommand::SelectAll);
+  editor_->Command(EditorCommand::SelectAll);
   EXPECT_FALSE(IsWindowVisible(Grid().hwnd()));
   EXPECT_TRUE(IsWindowVisible(multi));
   EXPECT_EQ(StatusText(), "Multi - Selected");
@@ -198,21 +182,21 @@ TEST_F(PropertyPanel, TypedNumbersAreValidatedAndARejectedOneStopsTheSave) {
   TypeInto("Left", "40");
   LeaveCell();
   EXPECT_EQ(BoundsOf(Page().objects[0].record).left, 40);
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_->form()->document().modified);
   const int width = BoundsOf(Page().objects[0].record).width;
 
   TypeInto("Width", "12a");
-  Command(EditorCommand::Save);
+  editor_->Command(EditorCommand::Save);
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0], "Information: \"12a\" is not a valid value.");
   EXPECT_EQ(BoundsOf(Page().objects[0].record).width, width);
   EXPECT_EQ(Grid().Value(RowOf("Width")), std::to_string(width));
   PageData written;
-  ASSERT_TRUE(LoadPageFile(PageFilePath(project_, sample::kMainPageName), written));
+  ASSERT_TRUE(LoadPageFile(PageFilePath(editor_->project(), sample::kMainPageName), written));
   EXPECT_NE(BoundsOf(written.objects[0].record).left, 40);  // the save was abandoned
 
-  Command(EditorCommand::Save);
-  ASSERT_TRUE(LoadPageFile(PageFilePath(project_, sample::kMainPageName), written));
+  editor_->Command(EditorCommand::Save);
+  ASSERT_TRUE(LoadPageFile(PageFilePath(editor_->project(), sample::kMainPageName), written));
   EXPECT_EQ(BoundsOf(written.objects[0].record).left, 40);
   EXPECT_EQ(boxes_.shown.size(), 1u);
 
@@ -224,7 +208,7 @@ TEST_F(PropertyPanel, TypedNumbersAreValidatedAndARejectedOneStopsTheSave) {
 }
 
 TEST_F(PropertyPanel, PageRenamesAreCheckedAndActionChoicesRebuildTheirRows) {
-  const std::vector<TAutoFormInfo>& pages = form_->document().pages;
+  const std::vector<TAutoFormInfo>& pages = editor_->form()->document().pages;
   ASSERT_EQ(pages.size(), 2u);
   // The other page's name in other letter case.
   std::string other = pages[1].name;
@@ -248,7 +232,7 @@ TEST_F(PropertyPanel, PageRenamesAreCheckedAndActionChoicesRebuildTheirRows) {
   const int kindRow = RowOf("ClickAction");
   Grid().SetValue(kindRow, "Open/Run File");
   action.actionTarget = "packed settings";
-  form_->ShowProperties();
+  editor_->form()->ShowProperties();
   EXPECT_EQ(Grid().Key(kindRow + 1), "FileName(s)");
   EXPECT_EQ(Grid().Value(kindRow + 1), "[Settings]");
   Grid().SetValue(kindRow, "Visit Website");
@@ -263,7 +247,7 @@ TEST_F(PropertyPanel, PageRenamesAreCheckedAndActionChoicesRebuildTheirRows) {
 }
 
 TEST_F(PropertyPanel, APageWrittenElsewhereShowsWhatItsFileHolds) {
-  const std::string path = PageFilePath(project_, sample::kMainPageName);
+  const std::string path = PageFilePath(editor_->project(), sample::kMainPageName);
   PageData page;
   ASSERT_TRUE(LoadPageFile(path, page));
   page.caption = "Welcome aboard";
@@ -278,15 +262,21 @@ TEST_F(PropertyPanel, APageWrittenElsewhereShowsWhatItsFileHolds) {
   page.command.closeAfterAction = true;
   ASSERT_TRUE(SavePageFile(path, page));
   // An unmodified page is read again from its file when its tab comes back.
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
-  form_->SwitchToPage();
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
-  form_->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
+  editor_->form()->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
+  editor_->form()->SwitchToPage();
 
   const std::pair<const char*, const char*> expected[] = {
-      {"Caption", "Welcome aboard"}, {"BackColor", "Navy"},        {"GradientColor", "Custom"},
-      {"GradientStyle", "MiddleLeftRight"}, {"FadeIn", "False"},  {"FadeInDelay (ms)", "35"},
-      {"FadeOutStep (%)", "50"},     {"Start Action", "Visit Website"}, {"WebSiteURL", "https://example.org"},
+      {"Caption", "Welcome aboard"},
+      {"BackColor", "Navy"},
+      {"GradientColor", "Custom"},
+      {"GradientStyle", "MiddleLeftRight"},
+      {"FadeIn", "False"},
+      {"FadeInDelay (ms)", "35"},
+      {"FadeOutStep (%)", "50"},
+      {"Start Action", "Visit Website"},
+      {"WebSiteURL", "https://example.org"},
       {"CloseAfterAction", "True"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(Grid().Value(RowOf(key)), value) << key;
@@ -297,32 +287,36 @@ TEST_F(PropertyPanel, RowButtonsOpenTheirEditorsAndOnlyAConfirmedChangeIsStored)
   bool imageEditorSeen = false;
   {
     testing_support::ModalDriver driver("Image Editor", {
-        [&](HWND dialog) {
-          imageEditorSeen = true;
-          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        },
-    });
+                                                            [&](HWND dialog) {
+                                                              imageEditorSeen = true;
+                                                              PostMessageA(dialog, WM_COMMAND,
+                                                                           IDCANCEL, 0);
+                                                            },
+                                                        });
     PressButton("PageIcon");
-    WaitUntil([&] { return driver.finished() && !testing_support::FindThreadWindow("Image Editor"); }, 5s);
+    WaitUntil(
+        [&] { return driver.finished() && !testing_support::FindThreadWindow("Image Editor"); },
+        5s);
   }
   EXPECT_TRUE(imageEditorSeen);
   EXPECT_EQ(Grid().Value(RowOf("PageIcon")), "[Default]");
-  EXPECT_FALSE(form_->document().modified);
+  EXPECT_FALSE(editor_->form()->document().modified);
 
   // An object's comment: typed in the text editor and confirmed.
   Choose(1);
   {
-    testing_support::ModalDriver driver("Text Editor", {
-        [&](HWND dialog) { testing_support::PostChars(GetDlgItem(dialog, 401), "Read me"); },
-        [&](HWND dialog) { testing_support::PostClick(GetDlgItem(dialog, IDOK)); },
-    });
+    testing_support::ModalDriver driver(
+        "Text Editor",
+        {
+            [&](HWND dialog) { testing_support::PostChars(GetDlgItem(dialog, 401), "Read me"); },
+            [&](HWND dialog) { testing_support::PostClick(GetDlgItem(dialog, IDOK)); },
+        });
     PressButton("Comment");
     ASSERT_TRUE(WaitUntil([&] { return Page().objects[0].command.comment == "Read me\r\n"; }, 5s));
   }
   EXPECT_EQ(Grid().Value(RowOf("Comment")), "[Text]");
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_->form()->document().modified);
 }
-
 
 // Rows of the drawn kinds repaint the object on the design surface at once, through the player's
 // own controls: a label's blur and shadow, a shape's outline. A name shows in the selector.
@@ -345,8 +339,8 @@ TEST_F(PropertyPanel, KindRowsShowOnTheSurfaceAtOnce) {
   Grid().SetValue(RowOf("Shadow"), "False");
   EXPECT_FALSE(label.effect.shadow.enabled);
   EXPECT_TRUE(SurfaceChanges(title, 6, before)) << "shadow";
-  testing_support::PaintNow(form_->hwnd());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "editor-grid-label");
+  testing_support::PaintNow(editor_->form()->hwnd());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-grid-label");
   // A caption applies at every keystroke: the auto-sized label takes its new width, the position
   // rows show it, and the cell being typed keeps its text.
   const int widthBefore = BoundsOf(Page().objects[title].record).width;
@@ -363,14 +357,13 @@ TEST_F(PropertyPanel, KindRowsShowOnTheSurfaceAtOnce) {
   Grid().SetValue(RowOf("Shape"), "Diamond");
   EXPECT_EQ(std::get<ShapeRecord>(Page().objects[sun].record).shape, 3);
   EXPECT_TRUE(SurfaceChanges(sun, 0, before)) << "outline";
-  testing_support::PaintNow(form_->hwnd());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "editor-grid-shape");
+  testing_support::PaintNow(editor_->form()->hwnd());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-grid-shape");
 
   TypeInto("Name", "Sunrise");
   EXPECT_EQ(Page().objects[sun].command.name, "Sunrise");
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_->form()->document().modified);
 }
-
 
 // An image button's click set up as an action group through the grid and its dialogs (a sub page,
 // then a sound that is not there), saved, and run by the player: the sub page first, and the
@@ -392,7 +385,8 @@ TEST_F(PropertyPanel, AnActionGroupBuiltInTheDialogsRunsInThePlayerInOrder) {
                                [kind](HWND editor) { PickInList(editor, kActionKindList, kind); },
                                setTarget,
                                [](HWND editor) {
-                                 testing_support::SaveWindowScreenshot(editor, "editor-action-editor");
+                                 testing_support::SaveWindowScreenshot(editor,
+                                                                       "editor-action-editor");
                                  testing_support::PostClick(GetDlgItem(editor, IDOK));
                                },
                            }));
@@ -400,34 +394,43 @@ TEST_F(PropertyPanel, AnActionGroupBuiltInTheDialogsRunsInThePlayerInOrder) {
     };
   };
   {
-    ModalDriver group("Action Group",
-                      {
-                          addAction("Show Sub Page",
-                                    [](HWND editor) { PickInList(editor, kActionTarget, sample::kSubPageName); }),
-                          addAction("Play Sound",
-                                    [](HWND editor) {
-                                      testing_support::PostChars(EditOf(GetDlgItem(editor, kActionTarget)),
-                                                                 "\\missing.wav");
-                                    }),
-                          [](HWND dialog) {
-                            testing_support::SaveWindowScreenshot(dialog, "editor-action-group");
-                            testing_support::PostClick(GetDlgItem(dialog, IDOK));
-                          },
-                      });
+    ModalDriver group(
+        "Action Group",
+        {
+            addAction("Show Sub Page",
+                      [](HWND editor) { PickInList(editor, kActionTarget, sample::kSubPageName); }),
+            addAction("Play Sound",
+                      [](HWND editor) {
+                        testing_support::PostChars(EditOf(GetDlgItem(editor, kActionTarget)),
+                                                   "\\missing.wav");
+                      }),
+            [](HWND dialog) {
+              testing_support::SaveWindowScreenshot(dialog, "editor-action-group");
+              testing_support::PostClick(GetDlgItem(dialog, IDOK));
+            },
+        });
     PressButton("Actions");
-    ASSERT_TRUE(WaitUntil([&] { return group.finished() && !testing_support::FindThreadWindow("Action Group"); },
-                          20s));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return group.finished() && !testing_support::FindThreadWindow("Action Group"); },
+        20s));
   }
-  const std::string expected = std::string("6\x03" "1\x03") + sample::kSubPageName +
-                               "\x03\x03\x03 \x03\x04" "4\x03" "1\x03\\missing.wav\x03\x03\x03 \x03\x04";
+  const std::string expected = std::string(
+                                   "6\x03"
+                                   "1\x03") +
+                               sample::kSubPageName +
+                               "\x03\x03\x03 \x03\x04"
+                               "4\x03"
+                               "1\x03\\missing.wav\x03\x03\x03 \x03\x04";
   EXPECT_EQ(Page().objects[button].command.actionTarget, expected);
   EXPECT_EQ(Grid().Value(RowOf("Actions")), "[Settings]");
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_->form()->document().modified);
 
-  Command(EditorCommand::Save);
-  ASSERT_FALSE(form_->document().modified);
-  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe", project_ + "\\autorun.exe"));
-  testing_support::ChildProcess player = testing_support::ChildProcess::Start(project_ + "\\autorun.exe");
+  editor_->Command(EditorCommand::Save);
+  ASSERT_FALSE(editor_->form()->document().modified);
+  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe",
+                                          editor_->project() + "\\autorun.exe"));
+  testing_support::ChildProcess player =
+      testing_support::ChildProcess::Start(editor_->project() + "\\autorun.exe");
   HWND main = testing_support::WaitForPage(player.id(), sample::kMainCaption, 30s);
   ASSERT_NE(main, nullptr);
   HWND surface = FindWindowExA(main, nullptr, "TAutoRunSurface", nullptr);
@@ -436,7 +439,8 @@ TEST_F(PropertyPanel, AnActionGroupBuiltInTheDialogsRunsInThePlayerInOrder) {
   PostMessageA(surface, WM_LBUTTONUP, 0, at);
   HWND details = testing_support::WaitForPage(player.id(), "Details", 20s);
   ASSERT_NE(details, nullptr);
-  EXPECT_EQ(testing_support::WaitForBox(player.id(), "Error", 1s), nullptr) << "the sound ran before the sub page closed";
+  EXPECT_EQ(testing_support::WaitForBox(player.id(), "Error", 1s), nullptr)
+      << "the sound ran before the sub page closed";
   const LPARAM close = MAKELPARAM(120 + 20, 200 + 10);
   HWND detailsSurface = FindWindowExA(details, nullptr, "TAutoRunSurface", nullptr);
   PostMessageA(detailsSurface, WM_LBUTTONDOWN, MK_LBUTTON, close);
@@ -462,7 +466,8 @@ TEST_F(PropertyPanel, AMenuBuiltInTheMenuEditorWorksInThePlayer) {
         {
             [&](HWND dialog) {
               HWND tree = GetDlgItem(dialog, kTree);
-              const auto root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+              const auto root =
+                  reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
               shownRoot = testing_support::TreeItemText(tree, root);
               SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
               testing_support::PostClick(GetDlgItem(dialog, kAddSub));
@@ -474,14 +479,16 @@ TEST_F(PropertyPanel, AMenuBuiltInTheMenuEditorWorksInThePlayer) {
               testing_support::PostChars(EditOf(GetDlgItem(dialog, kShortcut)), "Ctrl+G");
               PickInList(dialog, kKindList, "Show Message");
             },
-            [&](HWND dialog) { testing_support::PostChars(EditOf(GetDlgItem(dialog, kTarget)), "Hello there"); },
+            [&](HWND dialog) {
+              testing_support::PostChars(EditOf(GetDlgItem(dialog, kTarget)), "Hello there");
+            },
             [&](HWND dialog) {
               testing_support::PaintNow(dialog);
               testing_support::SaveWindowScreenshot(dialog, "editor-menu-editor");
               testing_support::PostClick(GetDlgItem(dialog, IDOK));
             },
         });
-    Command(EditorCommand::PageMenuBar);
+    editor_->Command(EditorCommand::PageMenuBar);
     ASSERT_TRUE(editor.finished());
   }
   EXPECT_EQ(shownRoot, "File");
@@ -490,21 +497,25 @@ TEST_F(PropertyPanel, AMenuBuiltInTheMenuEditorWorksInThePlayer) {
   const MenuItemData& greet = Page().menuBar[0].items.back();
   EXPECT_EQ(greet.caption, "Greet");
   EXPECT_EQ(greet.shortcut, kShortcutCtrl | 'G');
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_TRUE(editor_->form()->document().modified);
   // The imitation bar shows the captions as written, and opens the page window's own menus, made
   // as the player makes them.
-  EXPECT_NE(FindWindowExA(form_->designWindow().hwnd(), nullptr, "Button", "File"), nullptr);
-  HMENU file = GetSubMenu(form_->workingPage()->menus().menuBar(), 0);
+  EXPECT_NE(FindWindowExA(editor_->form()->designWindow().hwnd(), nullptr, "Button", "File"),
+            nullptr);
+  HMENU file = GetSubMenu(editor_->form()->workingPage()->menus().menuBar(), 0);
   ASSERT_NE(file, nullptr);
   char text[64] = {};
-  GetMenuStringA(file, static_cast<UINT>(GetMenuItemCount(file) - 1), text, sizeof(text), MF_BYPOSITION);
+  GetMenuStringA(file, static_cast<UINT>(GetMenuItemCount(file) - 1), text, sizeof(text),
+                 MF_BYPOSITION);
   EXPECT_STREQ(text, "Greet\tCtrl+G");
-  testing_support::PaintNow(form_->hwnd());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "editor-menu-bar-edited");
+  testing_support::PaintNow(editor_->form()->hwnd());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-menu-bar-edited");
 
-  Command(EditorCommand::Save);
-  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe", project_ + "\\autorun.exe"));
-  testing_support::ChildProcess player = testing_support::ChildProcess::Start(project_ + "\\autorun.exe");
+  editor_->Command(EditorCommand::Save);
+  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe",
+                                          editor_->project() + "\\autorun.exe"));
+  testing_support::ChildProcess player =
+      testing_support::ChildProcess::Start(editor_->project() + "\\autorun.exe");
   HWND main = testing_support::WaitForPage(player.id(), sample::kMainCaption, 30s);
   ASSERT_NE(main, nullptr);
   // The shortcut, pressed as the user does. Under Xvfb a key sent to another process is now and
@@ -528,24 +539,23 @@ TEST_F(PropertyPanel, AMenuBuiltInTheMenuEditorWorksInThePlayer) {
   player.WaitForExit(20s);
 }
 
-
 // Each of the nine kinds with rows of their own shows them first, as its table lists them, on an
 // object the page file holds (three of them added to the sample's page for this).
 TEST_F(PropertyPanel, EachDrawnAndButtonKindShowsItsOwnRows) {
-  const std::string path = PageFilePath(project_, sample::kMainPageName);
+  const std::string path = PageFilePath(editor_->project(), sample::kMainPageName);
   PageData page;
   ASSERT_TRUE(LoadPageFile(path, page));
   for (const ObjectKind kind : {ObjectKind::Button, ObjectKind::Text, ObjectKind::SimpleText})
     page.objects.push_back(NewPageObject(page, static_cast<int>(kind), 420, 330));
   ASSERT_TRUE(SavePageFile(path, page));
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
-  form_->SwitchToPage();
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
-  form_->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
+  editor_->form()->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
+  editor_->form()->SwitchToPage();
 
-  const ObjectKind kinds[] = {ObjectKind::Button,    ObjectKind::ImageButton, ObjectKind::Image,
-                              ObjectKind::Label,     ObjectKind::Link,        ObjectKind::Text,
-                              ObjectKind::ScrollText, ObjectKind::SimpleText, ObjectKind::Shape};
+  const ObjectKind kinds[] = {ObjectKind::Button,     ObjectKind::ImageButton, ObjectKind::Image,
+                              ObjectKind::Label,      ObjectKind::Link,        ObjectKind::Text,
+                              ObjectKind::ScrollText, ObjectKind::SimpleText,  ObjectKind::Shape};
   for (const ObjectKind kind : kinds) {
     std::size_t index = Page().objects.size();
     for (std::size_t i = 0; i < Page().objects.size() && index == Page().objects.size(); ++i)
@@ -559,11 +569,10 @@ TEST_F(PropertyPanel, EachDrawnAndButtonKindShowsItsOwnRows) {
     EXPECT_EQ(Grid().Value(1), Page().objects[index].command.name);
     EXPECT_EQ(Grid().Key(static_cast<int>(rows.size()) + 1), "Visible") << static_cast<int>(kind);
     const std::string name(FindKind(static_cast<std::uint8_t>(kind))->typeName);
-    testing_support::PaintNow(form_->hwnd());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "property-grid-" + name);
+    testing_support::PaintNow(editor_->form()->hwnd());
+    testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "property-grid-" + name);
   }
 }
-
 
 // What an author builds with the grid and its dialogs alone: a button that copies a file to the
 // desktop and runs it there, and the title label turned, with a gradient and a shadow. Saved, the
@@ -577,15 +586,15 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
     Shell* shell;
     ~Restore() { SetShell(shell); }
   } restore{previousShell};
-  const std::string path = PageFilePath(project_, sample::kMainPageName);
+  const std::string path = PageFilePath(editor_->project(), sample::kMainPageName);
   PageData page;
   ASSERT_TRUE(LoadPageFile(path, page));
   page.objects.push_back(NewPageObject(page, static_cast<int>(ObjectKind::Button), 300, 445));
   ASSERT_TRUE(SavePageFile(path, page));
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
-  form_->SwitchToPage();
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
-  form_->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
+  editor_->form()->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
+  editor_->form()->SwitchToPage();
   const std::size_t button = Page().objects.size() - 1;
   std::size_t title = 0;
   for (std::size_t i = 0; i < Page().objects.size(); ++i)
@@ -607,9 +616,15 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
                          },
                      });
     PressButton("File/Folder");
-    ASSERT_TRUE(WaitUntil([&] { return copy.finished() && !testing_support::FindThreadWindow("Copy file or files in a folder"); }, 10s));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          return copy.finished() &&
+                 !testing_support::FindThreadWindow("Copy file or files in a folder");
+        },
+        10s));
   }
-  const CopyFileSettings copy = CopyFileSettings::Decode(Page().objects[button].command.actionTarget);
+  const CopyFileSettings copy =
+      CopyFileSettings::Decode(Page().objects[button].command.actionTarget);
   EXPECT_EQ(copy.source, "\\tools\\hello.bat");
   EXPECT_EQ(copy.targetFolder, "[Desktop]");
   EXPECT_EQ(copy.runFile, "hello.bat");
@@ -626,7 +641,7 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
   // The design grid's dots and the selection marks are the editor's own: without them the
   // surface shows what the player will.
   Choose(0);
-  if (form_->settings().displayGrid) Command(EditorCommand::DisplayGrid);
+  if (editor_->form()->settings().displayGrid) editor_->Command(EditorCommand::DisplayGrid);
   const ObjectBounds b = BoundsOf(Page().objects[title].record);
   // Inside the label's frame mark, and above the divider under the banner, whose frame mark the
   // turned label now reaches.
@@ -640,22 +655,22 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
       for (int x = b.left + 3; x < b.left + b.width - 3; x += 2) pixels.push_back(pixelAt(x, y));
     return pixels;
   };
-  HWND design = form_->designWindow().hwnd();
+  HWND design = editor_->form()->designWindow().hwnd();
   RedrawWindow(design, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const POINT origin = form_->designWindow().contentOrigin();
+  const POINT origin = editor_->form()->designWindow().contentOrigin();
   HDC designDc = GetDC(design);
   const std::vector<COLORREF> designed =
       inner([&](int x, int y) { return GetPixel(designDc, origin.x + x, origin.y + y); });
   ReleaseDC(design, designDc);
-  testing_support::PaintNow(form_->hwnd());
-  testing_support::SaveWindowScreenshot(form_->hwnd(), "editor-designed-label");
+  testing_support::PaintNow(editor_->form()->hwnd());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-designed-label");
 
-  Command(EditorCommand::Save);
-  ASSERT_FALSE(form_->document().modified);
-  CreateDirectoryA((project_ + "\\tools").c_str(), nullptr);
+  editor_->Command(EditorCommand::Save);
+  ASSERT_FALSE(editor_->form()->document().modified);
+  CreateDirectoryA((editor_->project() + "\\tools").c_str(), nullptr);
   {
-    HANDLE file = CreateFileA((project_ + "\\tools\\hello.bat").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA((editor_->project() + "\\tools\\hello.bat").c_str(), GENERIC_WRITE, 0,
+                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     const std::string script = "@echo off\r\necho ran> \"%~dp0plexara-ran.txt\"\r\n";
     DWORD written = 0;
@@ -668,8 +683,10 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
   DeleteFileA(copied.c_str());
   DeleteFileA(ran.c_str());
 
-  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe", project_ + "\\autorun.exe"));
-  testing_support::ChildProcess player = testing_support::ChildProcess::Start(project_ + "\\autorun.exe");
+  ASSERT_TRUE(testing_support::CopyFileTo(testing_support::BuildDir() + "\\Plexara.exe",
+                                          editor_->project() + "\\autorun.exe"));
+  testing_support::ChildProcess player =
+      testing_support::ChildProcess::Start(editor_->project() + "\\autorun.exe");
   HWND main = testing_support::WaitForPage(player.id(), sample::kMainCaption, 30s);
   ASSERT_NE(main, nullptr);
   HWND surface = FindWindowExA(main, nullptr, "TAutoRunSurface", nullptr);
@@ -678,18 +695,21 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
     HDC screen = GetDC(nullptr);
     POINT at{0, 0};
     ClientToScreen(surface, &at);
-    std::vector<COLORREF> pixels = inner([&](int x, int y) { return GetPixel(screen, at.x + x, at.y + y); });
+    std::vector<COLORREF> pixels =
+        inner([&](int x, int y) { return GetPixel(screen, at.x + x, at.y + y); });
     ReleaseDC(nullptr, screen);
     return pixels;
   };
   // Once the page has faded in, its label is the designed one, pixel for pixel.
   std::size_t same = 0;
-  WaitUntil([&] {
-    const std::vector<COLORREF> shown = played();
-    same = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) same += shown[i] == designed[i];
-    return same == designed.size();
-  }, 10s);
+  WaitUntil(
+      [&] {
+        const std::vector<COLORREF> shown = played();
+        same = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) same += shown[i] == designed[i];
+        return same == designed.size();
+      },
+      10s);
   EXPECT_EQ(same, designed.size()) << "pixels of the label that differ from the design surface";
   testing_support::SaveWindowScreenshot(main, "player-designed-label");
 
@@ -697,15 +717,16 @@ TEST_F(PropertyPanel, ACopyAndRunButtonAndADesignedLabelPlayAsBuilt) {
   HWND question = testing_support::WaitForBox(player.id(), "Copy File", 20s);
   ASSERT_NE(question, nullptr);
   PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
-  EXPECT_TRUE(WaitUntil([&] { return GetFileAttributesA(copied.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20s));
-  EXPECT_TRUE(WaitUntil([&] { return GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20s))
+  EXPECT_TRUE(WaitUntil(
+      [&] { return GetFileAttributesA(copied.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20s));
+  EXPECT_TRUE(
+      WaitUntil([&] { return GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20s))
       << "the copied file did not run";
   DeleteFileA(copied.c_str());
   DeleteFileA(ran.c_str());
   PostMessageA(main, WM_CLOSE, 0, 0);
   player.WaitForExit(20s);
 }
-
 
 std::string ListText(HWND list, int item, int column) {
   char text[256] = {};
@@ -726,17 +747,34 @@ TEST_F(PropertyPanel, SettingsWrittenElsewhereShowInTheirDialogsAndUntouchedDial
     const char* expected;
   };
   const Case cases[] = {
-      {"InstallButton", kActionOpenRunFile, "\\setup.exe\x01/quiet\x01\\\x01Y\x01\x02", "FileName(s)", "Open/Run Files",
-       [](HWND d) { return ListText(GetDlgItem(d, 101), 0, 0) + "|" + ListText(GetDlgItem(d, 101), 0, 1); },
+      {"InstallButton", kActionOpenRunFile, "\\setup.exe\x01/quiet\x01\\\x01Y\x01\x02",
+       "FileName(s)", "Open/Run Files",
+       [](HWND d) {
+         return ListText(GetDlgItem(d, 101), 0, 0) + "|" + ListText(GetDlgItem(d, 101), 0, 1);
+       },
        "\\setup.exe|/quiet"},
-      {"DetailsButton", kActionLaunchSlideShow, "\\pictures\x01 \x01" "18\x01" "2\x01" "10\x01" "100\x01" "5\x01" "255\x01\\music.mid\x01",
-       "Folder", "Launch slide show", [](HWND d) { return testing_support::WindowText(GetDlgItem(d, 101)); },
-       "\\pictures"},
-      {"BrowseButton", kActionCopyFiles, "\\docs\x01[Desktop]\x01Y\x01 \x01" "Copy\x01Go?\x01" "0\x01readme.txt\x01\x01\\\x01",
+      {"DetailsButton", kActionLaunchSlideShow,
+       "\\pictures\x01 \x01"
+       "18\x01"
+       "2\x01"
+       "10\x01"
+       "100\x01"
+       "5\x01"
+       "255\x01\\music.mid\x01",
+       "Folder", "Launch slide show",
+       [](HWND d) { return testing_support::WindowText(GetDlgItem(d, 101)); }, "\\pictures"},
+      {"BrowseButton", kActionCopyFiles,
+       "\\docs\x01[Desktop]\x01Y\x01 \x01"
+       "Copy\x01Go?\x01"
+       "0\x01readme.txt\x01\x01\\\x01",
        "File/Folder", "Copy file or files in a folder",
-       [](HWND d) { return testing_support::WindowText(GetDlgItem(d, 101)) + "|" + testing_support::WindowText(GetDlgItem(d, 104)); },
+       [](HWND d) {
+         return testing_support::WindowText(GetDlgItem(d, 101)) + "|" +
+                testing_support::WindowText(GetDlgItem(d, 104));
+       },
        "\\docs|[Desktop]"},
-      {"ExitButton", kActionLoadFileWithObject, "Credits\x01\\news.txt\x01", "Object/File", "Load file with object",
+      {"ExitButton", kActionLoadFileWithObject, "Credits\x01\\news.txt\x01", "Object/File",
+       "Load file with object",
        [](HWND d) { return testing_support::WindowText(GetDlgItem(d, 101)); }, "Credits"},
       {"TitleLabel", kActionShowHideObjects, "\x01\x01\x01\x01Sun\x01\x01\x01\x01", "Objects",
        "Show/Hide Enabe/Disable Objects",
@@ -748,11 +786,16 @@ TEST_F(PropertyPanel, SettingsWrittenElsewhereShowInTheirDialogsAndUntouchedDial
          return checked;
        },
        "Sun"},
-      {"FadeLine", kActionGroup, "16\x03" "1\x03Hi\x03\x03\x03Y\x03\x04", "Actions", "Action Group",
-       [](HWND d) { return ListText(GetDlgItem(d, 101), 0, 0) + "|" + ListText(GetDlgItem(d, 101), 0, 1); },
+      {"FadeLine", kActionGroup,
+       "16\x03"
+       "1\x03Hi\x03\x03\x03Y\x03\x04",
+       "Actions", "Action Group",
+       [](HWND d) {
+         return ListText(GetDlgItem(d, 101), 0, 0) + "|" + ListText(GetDlgItem(d, 101), 0, 1);
+       },
        "Show Message|Hi"},
   };
-  const std::string path = PageFilePath(project_, sample::kMainPageName);
+  const std::string path = PageFilePath(editor_->project(), sample::kMainPageName);
   PageData page;
   ASSERT_TRUE(LoadPageFile(path, page));
   for (const Case& c : cases)
@@ -764,10 +807,10 @@ TEST_F(PropertyPanel, SettingsWrittenElsewhereShowInTheirDialogsAndUntouchedDial
   ASSERT_TRUE(SavePageFile(path, page));
   const testing_support::Bytes before = testing_support::ReadFileAt(path);
   ASSERT_FALSE(before.empty());
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
-  form_->SwitchToPage();
-  TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
-  form_->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 1);
+  editor_->form()->SwitchToPage();
+  TabCtrl_SetCurSel(FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr), 0);
+  editor_->form()->SwitchToPage();
 
   for (const Case& c : cases) {
     std::size_t index = 0;
@@ -777,19 +820,21 @@ TEST_F(PropertyPanel, SettingsWrittenElsewhereShowInTheirDialogsAndUntouchedDial
     EXPECT_EQ(Grid().Value(RowOf(c.key)), "[Settings]") << c.caption;
     std::string shown;
     {
-      ModalDriver dialog(c.caption, {
-                                        [&](HWND d) { shown = c.shown(d); },
-                                        [](HWND d) { testing_support::PostClick(GetDlgItem(d, IDOK)); },
-                                    });
+      ModalDriver dialog(c.caption,
+                         {
+                             [&](HWND d) { shown = c.shown(d); },
+                             [](HWND d) { testing_support::PostClick(GetDlgItem(d, IDOK)); },
+                         });
       PressButton(c.key);
-      EXPECT_TRUE(WaitUntil([&] { return dialog.finished() && !testing_support::FindThreadWindow(c.caption); }, 10s))
+      EXPECT_TRUE(WaitUntil(
+          [&] { return dialog.finished() && !testing_support::FindThreadWindow(c.caption); }, 10s))
           << c.caption;
     }
     EXPECT_EQ(shown, c.expected) << c.caption;
     EXPECT_EQ(Page().objects[index].command.actionTarget, c.target) << c.caption;
   }
-  EXPECT_FALSE(form_->document().modified);
-  Command(EditorCommand::Save);
+  EXPECT_FALSE(editor_->form()->document().modified);
+  editor_->Command(EditorCommand::Save);
   EXPECT_TRUE(testing_support::ReadFileAt(path) == before) << "the page file changed";
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "editor/create_folder_dialog_win32.h"
-#include "editor/editor_files_win32.h"
 #include "editor/main_form_win32.h"
 #include "editor/publish.h"
 #include "editor/publish_dialog_win32.h"
@@ -26,6 +25,7 @@
 #include "storage/project_file.h"
 #include "storage/target_file.h"
 #include "support/automation_win32.h"
+#include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/picture_fixtures.h"
 #include "support/player_driver_win32.h"
@@ -62,46 +62,17 @@ std::vector<std::string> SourceFoldersBelow(const std::string& folder) {
 
 class Publishing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    editorFolder_ = MakeTempFolder("plexara-publish");
-    project_ = editorFolder_ + "\\Disc";
-    CreateDirectoryA(project_.c_str(), nullptr);
-    ASSERT_TRUE(sample::WriteSampleProject(project_, sample::SampleForms::MainPageOnly));
-    ASSERT_TRUE(CopyFileTo(BuildDir() + "\\Default.ico", editorFolder_ + "\\Default.ico"));
-    saved_ = Context();
-    StartupContext& context = Context();
-    context.editorMode = true;
-    context.exeFolder = editorFolder_;
-    context.editorTempFolder = editorFolder_ + "\\Temp";
-    context.executablePath = BuildDir() + "\\Plexara.exe";
-    context.projectRoot = project_;
-    const std::string version = Win32EditorFiles().ExecutableVersion(context.executablePath);
-    WritePrivateProfileStringA("SYSTEM", "Version", version.c_str(),
-                               (editorFolder_ + "\\Plexara.ini").c_str());
-    form_ = std::make_unique<TMainForm>(context);
-    ASSERT_TRUE(form_->FormCreate(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !form_->document().starting; }, 20s));
-  }
-  void TearDown() override {
-    form_.reset();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
-    Context() = saved_;
-    RemoveTree(editorFolder_);
-  }
+  void SetUp() override { ASSERT_NE(editor_.form(), nullptr); }
 
-  void Command(EditorCommand command) {
-    SendMessageA(form_->hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
-  }
   // An unsaved change on the page at the current tab: its caption.
   void ChangeCaption(const std::string& caption) {
-    form_->workingPage()->page().caption = caption;
-    form_->MarkModified(true);
+    editor_.form()->workingPage()->page().caption = caption;
+    editor_.form()->MarkModified(true);
   }
   void SelectTab(int index) {
-    TabCtrl_SetCurSel(FindWindowExA(form_->hwnd(), nullptr, WC_TABCONTROLA, nullptr), index);
-    form_->SwitchToPage();
+    TabCtrl_SetCurSel(FindWindowExA(editor_.form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr),
+                      index);
+    editor_.form()->SwitchToPage();
   }
   static std::string SavedCaption(const std::string& folder) {
     PageData page;
@@ -116,36 +87,34 @@ class Publishing : public ::testing::Test {
     EXPECT_NE(main, nullptr) << exe << " did not show the published main page";
   }
 
-  std::string editorFolder_, project_;
-  StartupContext saved_;
-  std::unique_ptr<TMainForm> form_;
+  EditorSession editor_{{.prefix = "plexara-publish"}};
 };
 
 TEST_F(Publishing, SaveAndTestSavesTheChangeThenStartsThePlayerOfTheProject) {
   ScopedShellRecording recording;
   ChangeCaption(kPublishedCaption);
-  Command(EditorCommand::SaveAndTest);
-  EXPECT_FALSE(form_->document().modified);
-  EXPECT_EQ(SavedCaption(project_), kPublishedCaption);
+  editor_.Command(EditorCommand::SaveAndTest);
+  EXPECT_FALSE(editor_.form()->document().modified);
+  EXPECT_EQ(SavedCaption(editor_.project()), kPublishedCaption);
   ASSERT_EQ(recording.shell.runs.size(), 1u);
   const RecordedRun& run = recording.shell.runs[0];
   EXPECT_FALSE(run.waiting);
-  EXPECT_EQ(run.request.file, project_ + "\\autorun.exe");
+  EXPECT_EQ(run.request.file, editor_.project() + "\\autorun.exe");
   EXPECT_EQ(run.request.showCommand, kShowNormal);
   EXPECT_TRUE(Exists(run.request.file)) << "the save puts the player there";
 }
 
 TEST_F(Publishing, TargetFileTakesAnUnsavedPageFromItsTempCopyAndLeavesThePageFileOld) {
   ScopedShellRecording recording;
-  const std::string before = SavedCaption(project_);
+  const std::string before = SavedCaption(editor_.project());
   ChangeCaption(kPublishedCaption);
   SelectTab(1);  // the changed page now lives in its temp copy only
-  Command(EditorCommand::CreateTargetFile);
+  editor_.Command(EditorCommand::CreateTargetFile);
   ASSERT_EQ(recording.boxes.boxes.size(), 1u);
   EXPECT_EQ(recording.boxes.boxes[0].text, "Target file \"autorun.tgt\" created.");
   EXPECT_EQ(recording.boxes.boxes[0].caption, "Information");
 
-  FileInStream in(project_ + "\\autorun.tgt");
+  FileInStream in(editor_.project() + "\\autorun.tgt");
   ASSERT_TRUE(in.is_open());
   ProjectData header;
   ASSERT_TRUE(ReadProjectFile(in, header));
@@ -155,14 +124,14 @@ TEST_F(Publishing, TargetFileTakesAnUnsavedPageFromItsTempCopyAndLeavesThePageFi
   ASSERT_TRUE(ReadPageByEntry(in, header.pages[1], sub));
   EXPECT_EQ(main.caption, kPublishedCaption);
   EXPECT_FALSE(sub.objects.empty());
-  EXPECT_EQ(SavedCaption(project_), before);
-  EXPECT_TRUE(form_->document().modified);
+  EXPECT_EQ(SavedCaption(editor_.project()), before);
+  EXPECT_TRUE(editor_.form()->document().modified);
 }
 
 TEST_F(Publishing, CdIconSavesALoadedIconAndKeepsTheOldOneWhenCleared) {
   constexpr int kLoad = 303, kClear = 305;  // the image editor's buttons
-  const std::string icon = project_ + "\\autorun.ico";
-  ASSERT_TRUE(CopyFileTo(editorFolder_ + "\\Default.ico", icon));
+  const std::string icon = editor_.project() + "\\autorun.ico";
+  ASSERT_TRUE(CopyFileTo(editor_.editorFolder() + "\\Default.ico", icon));
   TempFolder pictures;
   const Bytes other = SamplePictureFile(GraphicClass::Icon);
   WriteFileAt(pictures.str(), {"other.ico"}, other);
@@ -184,10 +153,10 @@ TEST_F(Publishing, CdIconSavesALoadedIconAndKeepsTheOldOneWhenCleared) {
   };
   for (const Case& c : cases) {
     ModalDriver driver("Image Editor", c.steps);
-    Command(EditorCommand::CdIcon);
+    editor_.Command(EditorCommand::CdIcon);
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(ReadFileAt(icon), c.expected);
-    EXPECT_FALSE(form_->document().modified);
+    EXPECT_FALSE(editor_.form()->document().modified);
   }
 }
 
@@ -221,8 +190,8 @@ TEST_F(Publishing, DialogOffersBurningOnlyWithTheBurningProgram) {
   for (const Case& c : {Case{false, PublishChoice::SingleExecutable, "editor-publish-dialog"},
                         Case{true, PublishChoice::BurnDisc, "editor-publish-dialog-burner"}}) {
     SCOPED_TRACE(c.burner);
-    const std::string burner = editorFolder_ + "\\Ustrell.exe";
-    if (c.burner) WriteFileAt(editorFolder_, {"Ustrell.exe"}, TextBytes("MZ stand-in"));
+    const std::string burner = editor_.editorFolder() + "\\Ustrell.exe";
+    if (c.burner) WriteFileAt(editor_.editorFolder(), {"Ustrell.exe"}, TextBytes("MZ stand-in"));
     ProbingShell shell;
     Shell* previous = SetShell(&shell);
     std::vector<int> checked, enabled;
@@ -240,7 +209,7 @@ TEST_F(Publishing, DialogOffersBurningOnlyWithTheBurningProgram) {
                              PostClick(GetDlgItem(dialog, c.burner ? IDOK : IDCANCEL));
                            },
                        });
-    Command(EditorCommand::SaveAndPublish);
+    editor_.Command(EditorCommand::SaveAndPublish);
     SetShell(previous);
     EXPECT_TRUE(driver.finished());
     EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false)) << "the dialog stayed open";
@@ -256,12 +225,12 @@ TEST_F(Publishing, DialogOffersBurningOnlyWithTheBurningProgram) {
     const RecordedRun& run = shell.runs[0];
     EXPECT_EQ(run.request.operation, "Open");
     EXPECT_EQ(run.request.file, burner);
-    EXPECT_EQ(run.request.parameters, "\"B" + project_ + "\"");
-    EXPECT_EQ(run.request.folder, editorFolder_);
+    EXPECT_EQ(run.request.parameters, "\"B" + editor_.project() + "\"");
+    EXPECT_EQ(run.request.folder, editor_.editorFolder());
     EXPECT_EQ(run.request.showCommand, kShowNormal);
     EXPECT_TRUE(run.waitForIdle && run.waitForExit);
     EXPECT_FALSE(shell.usableWhileWaiting) << "choices and buttons must be disabled while it burns";
-    EXPECT_TRUE(Exists(project_ + "\\autorun.tgt"));
+    EXPECT_TRUE(Exists(editor_.project() + "\\autorun.tgt"));
   }
 }
 
@@ -281,10 +250,11 @@ std::unique_ptr<ModalDriver> PublishThrough(
 }
 
 TEST_F(Publishing, NewFolderHoldsNoSourceFolderAndPlaysFromTheTargetFile) {
-  WriteFileAt(project_, {"media", "AutoRunSource", "stray.pg"}, TextBytes("nested source folder"));
-  WriteFileAt(project_, {"media", "clip.txt"}, TextBytes("content"));
+  WriteFileAt(editor_.project(), {"media", "AutoRunSource", "stray.pg"},
+              TextBytes("nested source folder"));
+  WriteFileAt(editor_.project(), {"media", "clip.txt"}, TextBytes("content"));
   ChangeCaption(kPublishedCaption);
-  const std::string location = editorFolder_;
+  const std::string location = editor_.editorFolder();
   const std::string locationName = location.substr(location.find_last_of('\\') + 1);
   std::string selected;
   std::unique_ptr<ModalDriver> folderDriver;
@@ -307,7 +277,7 @@ TEST_F(Publishing, NewFolderHoldsNoSourceFolderAndPlaysFromTheTargetFile) {
                                   },
                               });
   });
-  Command(EditorCommand::SaveAndPublish);
+  editor_.Command(EditorCommand::SaveAndPublish);
   EXPECT_TRUE(driver->finished());
   ASSERT_EQ(selected, locationName);
   EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false))
@@ -331,7 +301,7 @@ TEST_F(Publishing, SingleExecutablePointsAtItsPackedTreeAndPlaysAlone) {
                        [&](HWND dialog) { ChooseInFileDialog(dialog, output); },
                    });
   });
-  Command(EditorCommand::SaveAndPublish);
+  editor_.Command(EditorCommand::SaveAndPublish);
   EXPECT_TRUE(driver->finished());
   EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false));
 
@@ -340,7 +310,7 @@ TEST_F(Publishing, SingleExecutablePointsAtItsPackedTreeAndPlaysAlone) {
   const std::int32_t position =
       static_cast<std::int32_t>(bytes[bytes.size() - 4] | bytes[bytes.size() - 3] << 8 |
                                 bytes[bytes.size() - 2] << 16 | bytes[bytes.size() - 1] << 24);
-  const Bytes player = ReadFileAt(project_ + "\\autorun.exe");
+  const Bytes player = ReadFileAt(editor_.project() + "\\autorun.exe");
   EXPECT_EQ(position, static_cast<std::int32_t>(player.size()));
   MemoryInStream in(bytes);
   ASSERT_TRUE(in.Seek(static_cast<std::uint64_t>(position)));

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/automation_win32.h"
@@ -123,8 +124,10 @@ TEST_F(FolderPicker, DiscFolderPickerStartsAtTheProjectAndReturnsAbsoluteFolders
   EXPECT_TRUE(PickDiscFolder(nullptr, folder));
   EXPECT_EQ(seen.label, "Select CD-ROM base folder");
   EXPECT_EQ(seen.root, "Desktop");
-  ASSERT_FALSE(seen.firstLevel.empty());
-  EXPECT_EQ(seen.firstLevel.front(), "My Computer");
+  // The desktop's first level is the shell's own, in its order; My Computer leads to the drives.
+  EXPECT_NE(std::find(seen.firstLevel.begin(), seen.firstLevel.end(), "My Computer"),
+            seen.firstLevel.end())
+      << ::testing::PrintToString(seen.firstLevel);
   EXPECT_EQ(seen.selected, "Pics");
   EXPECT_TRUE(seen.okEnabled);
   EXPECT_EQ(folder, disc_ + "\\Sounds");

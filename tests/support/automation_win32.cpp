@@ -112,6 +112,38 @@ bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
   }
 }
 
+std::thread AnswerBox(const std::string& caption, int button) {
+  return std::thread([caption, button] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      if (HWND box = FindWindowA("#32770", caption.c_str())) {
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+}
+
+void MouseAt(POINT screen, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof(input));
+  WaitUntil([] { return false; }, std::chrono::milliseconds(60));
+}
+
+void DragWithMouse(POINT fromScreen, POINT toScreen) {
+  MouseAt(fromScreen, 0);
+  MouseAt(fromScreen, MOUSEEVENTF_LEFTDOWN);
+  MouseAt(POINT{fromScreen.x + 12, fromScreen.y - 12}, 0);
+  MouseAt(POINT{(fromScreen.x + toScreen.x) / 2, (fromScreen.y + toScreen.y) / 2}, 0);
+  MouseAt(toScreen, 0);
+  MouseAt(toScreen, MOUSEEVENTF_LEFTUP);
+}
+
 std::string DialogText(HWND dialog) {
   std::string joined;
   EnumChildWindows(dialog, &CollectStaticText, reinterpret_cast<LPARAM>(&joined));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace plexara::testing_support {
@@ -47,6 +48,17 @@ std::vector<WindowInfo> TopLevelWindows();
 std::vector<WindowInfo> FindTopLevelWindows(const std::string& className, const std::string* title, DWORD processId = 0);
 // Polls (pumping this thread's messages) until the predicate holds or the timeout passes.
 bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout);
+// Answers the next message box of this process that has `caption` by pressing `button`, from a
+// thread of its own, since the box's modal loop holds the thread that shows it. Gives up after 20
+// seconds; join the thread once the box is gone.
+std::thread AnswerBox(const std::string& caption, int button);
+// Mouse input as the user gives it, through the system's input queue: the pointer moves to the
+// screen point with `flags` (0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP ...), and this thread's
+// windows get a moment to take it.
+void MouseAt(POINT screen, DWORD flags);
+// A drag with the left button: pressed at `fromScreen`, moved past the platform's drag threshold,
+// carried to `toScreen` by way of the midpoint, and let go there.
+void DragWithMouse(POINT fromScreen, POINT toScreen);
 // A window's text, whatever its length.
 std::string WindowText(HWND window);
 // The texts of a dialog's static controls, joined by line breaks (a message box's message).

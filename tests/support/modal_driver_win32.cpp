@@ -92,6 +92,16 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
   return text;
 }
 
+std::string TabText(HWND tabs, int index) {
+  char text[256] = {};
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof(text);
+  TabCtrl_GetItem(tabs, index, &item);
+  return text;
+}
+
 void PostKey(HWND window, WORD virtualKey) {
   const UINT scan = MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);
   PostMessageA(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));

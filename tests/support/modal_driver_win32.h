@@ -51,6 +51,8 @@ void PostChars(HWND window, const std::string& text);
 void PostClick(HWND control);
 // The text of an item of a tree view control.
 std::string TreeItemText(HWND tree, HTREEITEM item);
+// The text of a tab of a tab control.
+std::string TabText(HWND tabs, int index);
 // Repaints the window and its children now, so a screenshot shows the current state.
 void PaintNow(HWND window);
 // Types a full path into the file-name field of a platform open or save dialog (the visible edit

@@ -93,15 +93,7 @@ ObjectGroup Labels() {
     MakeTitle(l, "Slanted Text", 20, RgbColor(200, 60, 40), RgbColor(240, 150, 40));
     l.effect.angle = 15;
   }));
-  group.templates.push_back(MakeText<LinkRecord>("Website Link", [](LinkRecord& l) {
-    l.caption = "Visit our website";
-    l.font.size = 11;
-    l.font.color = RgbColor(24, 90, 200);
-    l.fontColor = RgbColor(230, 110, 20);
-    l.underLine = true;
-    l.effect.shadow.enabled = false;
-    l.hotEffect.shadow.enabled = false;
-  }));
+  group.templates.push_back(MakeText<LinkRecord>("Website Link", MakeWebsiteLink));
   group.templates.back().object.command.actionKind = kActionVisitWebsite;
   group.templates.back().object.command.actionTarget = "http://www.example.com";
   group.templates.push_back(Make<TextRecord>("Paragraph", 260, 120, [](TextRecord& t) {

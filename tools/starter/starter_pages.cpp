@@ -454,14 +454,7 @@ PageTemplate VisitWebsite() {
             RgbColor(24, 66, 146), RgbColor(24, 66, 146));
   MakePlainLabel(Place<LabelRecord>(page, "Message", 22, 56),
                  "Updates, tips and support are waiting on our website.", 10, kInk);
-  LinkRecord& link = Place<LinkRecord>(page, "WebsiteLink", 22, 84);
-  link.caption = "Visit our website";
-  link.font.size = 11;
-  link.font.color = RgbColor(24, 90, 200);
-  link.fontColor = RgbColor(230, 110, 20);
-  link.underLine = true;
-  link.effect.shadow.enabled = false;
-  link.hotEffect.shadow.enabled = false;
+  MakeWebsiteLink(Place<LinkRecord>(page, "WebsiteLink", 22, 84));
   SetLastAction(page, kActionVisitWebsite, kWebsite);
   AddFormButton(page, "CloseButton", "Close", kButtonTypeOk, 286, 122);
   return {page.pageName, page};

@@ -103,6 +103,16 @@ void MakePlainLabel(LabelRecord& label, const std::string& caption, int size, Co
   label.effect.shadow.enabled = false;
 }
 
+void MakeWebsiteLink(LinkRecord& link) {
+  link.caption = "Visit our website";
+  link.font.size = 11;
+  link.font.color = RgbColor(24, 90, 200);
+  link.fontColor = RgbColor(230, 110, 20);
+  link.underLine = true;
+  link.effect.shadow.enabled = false;
+  link.hotEffect.shadow.enabled = false;
+}
+
 void SizeAutoSizedText(ObjectData& object) {
   LabelRecord* label = std::get_if<LabelRecord>(&object.record);
   if (label == nullptr) label = std::get_if<LinkRecord>(&object.record);

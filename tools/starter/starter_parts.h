@@ -81,6 +81,10 @@ void MakeTitle(LabelRecord& label, const std::string& caption, int size, ColorRe
 void MakePlainLabel(LabelRecord& label, const std::string& caption, int size, ColorRef colour,
                     std::uint8_t style = 0);
 
+// The link to the company's website: "Visit our website" in blue, orange under the pointer,
+// underlined, without shadows.
+void MakeWebsiteLink(LinkRecord& link);
+
 // Auto-sized text measures itself when it is first painted; until then its stored size is what a
 // page shows (and what a thumbnail, painted once, is cut to). So a stored Label or Link gets a
 // generous estimate of its caption's size, as if the editor had measured it before saving.
