@@ -178,13 +178,7 @@ TEST_F(NewMenuJourney, ANewMenuBuiltFromTemplatesPlaysInTheTestRunAndAsASingleEx
   HWND groups = FindWindowExA(panel, nullptr, WC_TABCONTROLA, nullptr);
   HWND list = FindWindowExA(panel, nullptr, WC_LISTVIEWA, nullptr);
   for (int i = 0; i < TabCtrl_GetItemCount(groups); ++i) {
-    char text[64] = {};
-    TCITEMA tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = text;
-    tab.cchTextMax = sizeof text;
-    TabCtrl_GetItem(groups, i, &tab);
-    if (std::string(text) != "Buttons") continue;
+    if (testing_support::TabText(groups, i) != "Buttons") continue;
     RECT r{};
     TabCtrl_GetItemRect(groups, i, &r);
     const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);

@@ -16,6 +16,7 @@
 #include "platform/sound_seam.h"
 #include "storage/button_records.h"
 #include "support/automation_win32.h"
+#include "support/modal_driver_win32.h"
 #include "support/picture_fixtures.h"
 #include "support/recording_reporter.h"
 
@@ -186,15 +187,7 @@ TEST(PageWindow, TabbedNotebookShowsTheTabbedPagesAndSwitchesOnSelection) {
     HWND tabs = shown.window.tabStrip();
     ASSERT_EQ(TabCtrl_GetItemCount(tabs), 3);
     std::vector<std::string> texts;
-    for (int i = 0; i < 3; ++i) {
-      char text[32] = {};
-      TCITEMA item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text;
-      item.cchTextMax = sizeof(text);
-      TabCtrl_GetItem(tabs, i, &item);
-      texts.emplace_back(text);
-    }
+    for (int i = 0; i < 3; ++i) texts.push_back(testing_support::TabText(tabs, i));
     EXPECT_EQ(texts, (std::vector<std::string>{"Home", "Beta", "Alpha"}));
     char title[32] = {};
     GetWindowTextA(shown.window.hwnd(), title, sizeof(title));
