@@ -303,10 +303,15 @@ constexpr char kLicenseText[] =
     "3. The software is provided \"as is\", without warranty of any kind.\r\n"
     "4. Replace this text with the terms of your own license.\r\n";
 
+// The licence is a Text object: a white, wrapped block the author replaces with the real terms.
 void AddLicenseBox(PageData& page, int left, int top, int width, int height) {
-  TextBoxRecord& box = Place<TextBoxRecord>(page, "LicenseText", left, top, width, height);
-  box.text = kLicenseText;
-  box.font.size = 9;
+  TextRecord& text = Place<TextRecord>(page, "LicenseText", left, top, width, height);
+  text.text = kLicenseText;
+  text.wordWrap = true;
+  text.transparent = false;
+  text.backColor = kColorWhite;
+  text.margin = 6;
+  text.font.size = 9;
 }
 
 constexpr char kAcceptMessage[] = "Please accept the license agreement to continue.";
