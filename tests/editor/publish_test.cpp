@@ -45,7 +45,8 @@ void BuildProject(const std::string& root) {
   WriteFileAt(root, {"media", "big.bin"}, big);
   WriteFileAt(root, {"media", "clips", "AutoRunSource", "Main.pg"}, TextBytes("nested source"));
   WriteFileAt(root, {"media", "AutoRunSource"}, TextBytes("a file with the name"));
-  WriteFileAt(root, {"media", "autorunsource", "kept.txt"}, TextBytes("content"));
+  // In another folder: names that differ only in case cannot stand side by side on Windows.
+  WriteFileAt(root, {"docs", "autorunsource", "kept.txt"}, TextBytes("content"));
   WriteFileAt(root, {"docs", "readme.txt"}, TextBytes("read me"));
 }
 
@@ -61,7 +62,7 @@ TEST(Publish, FolderCopyLeavesOutEverySourceFolderAndNeverCopiesIntoItself) {
   BuildProject(project);
   TreeMap expected = Snapshot(project);
   std::erase_if(expected, [](const auto& entry) { return NamesSourceFolder(entry.first); });
-  ASSERT_TRUE(expected.contains(JoinTreePath("media", "autorunsource")));
+  ASSERT_TRUE(expected.contains(JoinTreePath("docs", "autorunsource")));
 
   // Published into a folder inside the project itself: that folder is not copied again.
   const std::string destination = JoinTreePath(project, "published");
