@@ -23,6 +23,7 @@
 #include "properties/shared_blocks.h"
 #include "properties/value_edit_win32.h"
 #include "sample/sample_project.h"
+#include "starter/starter_library.h"
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
@@ -487,6 +488,8 @@ TEST_F(EditorApp, DemoShowsTheSampleWithAnObjectBeingResized) {
   }
   ASSERT_GT(title.width, 0);
   WriteIni("START", "DefaultPath", project);
+  // The editor as installed, with its template library (the panel draws the thumbnails).
+  ASSERT_TRUE(starter::WriteStarterLibrary(editorFolder_));
 
   ChildProcess editor = ChildProcess::Start(editor_);
   HWND main = WaitForMainWindow(editor);
