@@ -5,7 +5,7 @@
 namespace plexara {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedOfSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -32,7 +32,7 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 std::string InitialPickPath(std::string_view discFolder, std::string_view value) {
-  std::string relative(Trimmed(value));
+  std::string relative(TrimmedOfSpaces(value));
   if (relative.empty()) return {};
   if (relative.front() != '\\') relative.insert(relative.begin(), '\\');
   return std::string(discFolder) + relative;

@@ -10,14 +10,14 @@ namespace {
 // pasted path.
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedOfBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
 std::string WithPrefix(std::string_view text, char prefix) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimmedOfBlanks(text);
   if (trimmed.empty() || trimmed.front() == prefix) return std::string(trimmed);
   return prefix + std::string(trimmed);
 }
@@ -34,7 +34,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 std::string InstallPathFromText(std::string_view text) { return WithPrefix(text, '\\'); }
 
 bool IsEmptyInstallPath(std::string_view text) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimmedOfBlanks(text);
   return trimmed.empty() || trimmed == "\\";
 }
 
@@ -63,7 +63,7 @@ void ApplyPickedInstaller(TInstallWare& typed, std::string_view picked) {
 }
 
 std::optional<InstallEntryProblem> CheckInstallEntry(const TInstallWare& typed) {
-  const std::string_view installer = Trimmed(typed.installer);
+  const std::string_view installer = TrimmedOfBlanks(typed.installer);
   // The player is the disc's own autorun.exe: running it as an installer would
   // start it again.
   if (EqualIgnoringCase(installer, "\\AUTORUN.EXE") || EqualIgnoringCase(installer, "AUTORUN.EXE"))
@@ -72,7 +72,7 @@ std::optional<InstallEntryProblem> CheckInstallEntry(const TInstallWare& typed) 
         std::string(kInstallerIsPlayerText) + " \"" + std::string(installer) + "\""};
   if (IsEmptyInstallPath(installer))
     return InstallEntryProblem{InstallEntryField::Installer, std::string(kNoInstallerText)};
-  if (typed.when == kInstallIfNoViewer && Trimmed(typed.fileType).empty())
+  if (typed.when == kInstallIfNoViewer && TrimmedOfBlanks(typed.fileType).empty())
     return InstallEntryProblem{InstallEntryField::FileType, std::string(kNoFileTypeText)};
   return std::nullopt;
 }

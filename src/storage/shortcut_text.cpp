@@ -120,7 +120,7 @@ std::uint8_t KeyOfName(std::string_view name) {
   return 0;
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedOfSpacesAndTabs(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
@@ -145,7 +145,7 @@ std::uint16_t ParseShortcut(std::string_view text) {
   std::uint16_t modifiers = 0;
   // Every part before the last '+' is a modifier; the rest is the key name.
   for (std::size_t plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
-    const std::string_view part = Trimmed(text.substr(0, plus));
+    const std::string_view part = TrimmedOfSpacesAndTabs(text.substr(0, plus));
     std::uint16_t flag = 0;
     if (SameTextIgnoringCase(part, "Shift"))
       flag = kShortcutShift;
@@ -157,7 +157,7 @@ std::uint16_t ParseShortcut(std::string_view text) {
     modifiers |= flag;
     text.remove_prefix(plus + 1);
   }
-  const std::uint8_t key = KeyOfName(Trimmed(text));
+  const std::uint8_t key = KeyOfName(TrimmedOfSpacesAndTabs(text));
   return key == 0 ? std::uint16_t{0} : static_cast<std::uint16_t>(modifiers | key);
 }
 

@@ -21,7 +21,7 @@ using testing_support::MemoryIni;
 using testing_support::Recorder;
 using testing_support::ScopedRecording;
 
-const std::string kEditor = "C:\\Editor";
+const std::string kEditorFolder = "C:\\Editor";
 const std::string kEditorExe = "C:\\Editor\\Plexara.exe";
 const std::string kDisc = "C:\\Disc";
 const std::string kEditorVersion = "2.0";
@@ -38,7 +38,7 @@ struct Bench {
   Bench() {
     files.PutFolder(kDisc);
     files.PutFile(kEditorExe, {1, 2, 3}, kEditorVersion);
-    files.PutFile(JoinPath(kEditor, "Default.ico"), {9});
+    files.PutFile(JoinPath(kEditorFolder, "Default.ico"), {9});
   }
 
   // The project as a save left it: every page's file holds "<name> v1".
@@ -54,7 +54,7 @@ struct Bench {
       project.pages.push_back({.name = name, .kind = 3});
     }
     files.SaveProjectFile(ProjectFilePath(kDisc), project);
-    ASSERT_EQ(OpenProjectFolder(document, kDisc, kEditor, files), OpenResult::Opened);
+    ASSERT_EQ(OpenProjectFolder(document, kDisc, kEditorFolder, files), OpenResult::Opened);
     files.log.clear();
     files.writeCount = 0;
   }
@@ -67,7 +67,7 @@ struct Bench {
     if (static_cast<std::int32_t>(index) == document.currentPage) {
       working = page;
     } else {
-      files.PutPage(TempCopyPath(kEditor, entry.name), page);
+      files.PutPage(TempCopyPath(kEditorFolder, entry.name), page);
     }
     entry.pageModified = true;
     document.modified = true;
@@ -84,7 +84,7 @@ struct Bench {
   }
 
   bool Save(const std::string& folder = kDisc) {
-    const SaveEnvironment environment{kEditor,
+    const SaveEnvironment environment{kEditorFolder,
                                       kEditorExe,
                                       kEditorVersion,
                                       files,
@@ -122,7 +122,7 @@ TEST(SaveProject, DeletedPagesGoFirstAndANewPageOfADeletedNameSurvives) {
   EXPECT_EQ(bench.PagesOnDisc(), (std::vector<std::string>{"Main", "About"}));
   EXPECT_EQ(bench.CaptionOnDisc("About"), "About v2");
   EXPECT_FALSE(bench.files.FileExists(PageFilePath(kDisc, "Old")));
-  EXPECT_FALSE(bench.files.FileExists(TempCopyPath(kEditor, "About")));
+  EXPECT_FALSE(bench.files.FileExists(TempCopyPath(kEditorFolder, "About")));
   EXPECT_TRUE(bench.document.deletedPages.empty());
   EXPECT_FALSE(bench.document.modified);
   EXPECT_EQ((bench.ini.values[{"START", "DefaultPath"}]), kDisc);
@@ -197,7 +197,7 @@ TEST(SaveProject, CopiesThePlayerOnlyWhenItsVersionDiffers) {
     Bench bench;
     bench.files.PutFile(kEditorExe, {1, 2, 3}, c.editorVersion);
     if (c.present) bench.files.PutFile(InDisc("autorun.exe"), {7}, c.playerVersion);
-    const SaveEnvironment environment{kEditor,     kEditorExe, c.editorVersion,
+    const SaveEnvironment environment{kEditorFolder,     kEditorExe, c.editorVersion,
                                       bench.files, bench.ini,  nullptr};
     ASSERT_TRUE(SaveProject(bench.document, kDisc, environment));
     EXPECT_EQ(bench.Wrote(InDisc("autorun.exe")), c.copied)
@@ -227,7 +227,7 @@ TEST(SaveProject, AMissingDefaultIconFailsAfterThePagesAndTheProjectFile) {
   Bench bench;
   bench.SeedSavedProject({"Main"});
   bench.files.RemoveFile(InDisc("autorun.ico"));
-  bench.files.RemoveFile(JoinPath(kEditor, "Default.ico"));
+  bench.files.RemoveFile(JoinPath(kEditorFolder, "Default.ico"));
   bench.Change(0, "Main v2");
 
   EXPECT_FALSE(bench.Save());

@@ -16,7 +16,7 @@ namespace {
 using testing_support::ScopedShellRecording;
 using Log = std::vector<std::string>;
 
-const std::string kRoot = "E:";
+const std::string kInstallRoot = "E:";
 const std::string kSetup = "\\Setup\\setup.exe";
 const std::string kSetupPath = "E:\\Setup\\setup.exe";
 
@@ -114,7 +114,7 @@ TEST(InstallRunner, DecisionTable) {
     entry.allowSkip = row.allowSkip;
     entry.wait = row.wait;
 
-    RunInstallList({entry}, kRoot, probe, recording.shell, recording.boxes);
+    RunInstallList({entry}, kInstallRoot, probe, recording.shell, recording.boxes);
     EXPECT_EQ(recording.log, row.expected) << row.name;
   }
 }
@@ -133,7 +133,7 @@ TEST(InstallRunner, PromptBoxesAndAnsweringNoGoesOnWithTheNextEntry) {
   information.messageCaption = "Viewer";
   information.messageText = "A viewer will be installed.";
 
-  RunInstallList({question, information}, kRoot, probe, recording.shell, recording.boxes);
+  RunInstallList({question, information}, kInstallRoot, probe, recording.shell, recording.boxes);
 
   ASSERT_EQ(recording.boxes.boxes.size(), 2u);
   const MessageBoxRequest& asked = recording.boxes.boxes[0];
@@ -170,7 +170,7 @@ TEST(InstallRunner, EntriesStartInListOrderWithTheirRequestsAndFailuresPassOver)
   TInstallWare bare = Entry("bare.exe");  // joined as stored, no backslash put in between
   bare.startDirectory = "";
 
-  RunInstallList({first, second, third, bare}, kRoot, probe, recording.shell, recording.boxes);
+  RunInstallList({first, second, third, bare}, kInstallRoot, probe, recording.shell, recording.boxes);
 
   // One line a start: kind, verb, file, parameters, start folder, show command, owner.
   std::vector<std::string> starts;

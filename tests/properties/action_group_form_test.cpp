@@ -5,7 +5,7 @@
 namespace plexara {
 namespace {
 
-GroupedAction Action(std::uint8_t kind, std::string target) {
+GroupedAction Grouped(std::uint8_t kind, std::string target) {
   GroupedAction action;
   action.actionKind = kind;
   action.target = std::move(target);
@@ -19,17 +19,17 @@ TEST(ActionGroupForm, RowsShowSettingsMarksOnlyForKindsSetUpInADialog) {
     const char* settings;
   };
   const Case cases[] = {
-      {Action(kActionOpenRunFile, "\\a.exe\x01\x01\x01 \x01\x02"), "Open/Run File", "[Settings]"},
-      {Action(kActionLaunchSlideShow, ""), "Launch Slide Show", "[None]"},
-      {Action(kActionCopyFiles, "x"), "Copy File(s) then Open/Run", "[Settings]"},
-      {Action(kActionLoadFileWithObject, ""), "Load File with Object", "[None]"},
-      {Action(kActionShowHideObjects, "A\x01"), "Show/Hide Enable/Disable Objects", "[Settings]"},
-      {Action(kActionVisitWebsite, "http://example.com"), "Visit Website", "http://example.com"},
-      {Action(kActionGotoPage, "Page2"), "Goto Page", "Page2"},
-      {Action(kActionExit, ""), "Exit", ""},
+      {Grouped(kActionOpenRunFile, "\\a.exe\x01\x01\x01 \x01\x02"), "Open/Run File", "[Settings]"},
+      {Grouped(kActionLaunchSlideShow, ""), "Launch Slide Show", "[None]"},
+      {Grouped(kActionCopyFiles, "x"), "Copy File(s) then Open/Run", "[Settings]"},
+      {Grouped(kActionLoadFileWithObject, ""), "Load File with Object", "[None]"},
+      {Grouped(kActionShowHideObjects, "A\x01"), "Show/Hide Enable/Disable Objects", "[Settings]"},
+      {Grouped(kActionVisitWebsite, "http://example.com"), "Visit Website", "http://example.com"},
+      {Grouped(kActionGotoPage, "Page2"), "Goto Page", "Page2"},
+      {Grouped(kActionExit, ""), "Exit", ""},
       // Groups do not nest; one smuggled in by a hand-made string shows what it holds.
-      {Action(kActionGroup, "raw"), "Action Group", "raw"},
-      {Action(200, "t"), "None", "t"},
+      {Grouped(kActionGroup, "raw"), "Action Group", "raw"},
+      {Grouped(200, "t"), "None", "t"},
   };
   for (const Case& c : cases) {
     const ActionGroupRow row = ActionGroupRowOf(c.action);

@@ -21,7 +21,7 @@ using testing_support::ScopedRecording;
 using testing_support::Written;
 using Bytes = testing_support::Bytes;
 
-FontData SampleFont() {
+FontData FormInputFont() {
   FontData font;
   font.name = "Tahoma";
   font.color = RgbColor(200, 10, 30);
@@ -41,7 +41,7 @@ EditRecord SampleEdit() {
   r.tabOrder = 3;
   r.cursor = -21;
   r.hint = "Type the key";
-  r.font = SampleFont();
+  r.font = FormInputFont();
   r.allowRetry = 2;
   r.errorMessage = "Wrong, again.";
   r.errorCaption = "Oops";
@@ -65,7 +65,7 @@ Choice SampleChoice() {
   r.color = RgbColor(9, 8, 7);
   r.cursor = 5;
   r.hint = "Read first";
-  r.font = SampleFont();
+  r.font = FormInputFont();
   r.tabOrder = 2;
   r.wordWrap = true;
   r.reservedInteger = 77;

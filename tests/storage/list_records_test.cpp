@@ -32,7 +32,7 @@ using Bytes = testing_support::Bytes;
 
 Picture SmallPicture(int size) { return Picture::FromBitmap(testing_support::MakeTestBitmap(size, size)); }
 
-FontData SampleFont() {
+FontData ListFont() {
   FontData font;
   font.name = "Verdana";
   font.color = RgbColor(9, 8, 7);
@@ -81,7 +81,7 @@ std::vector<TTreeNode> SampleTree() {
 ListBoxRecord Sample(ListBoxRecord r) {
   r.cursor = -21;
   r.hint = "pick one";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.border = 0;
   r.color = RgbColor(1, 2, 3);
   r.itemHeight = 24;
@@ -99,7 +99,7 @@ ListBoxRecord Sample(ListBoxRecord r) {
 DropDownListRecord Sample(DropDownListRecord r) {
   r.cursor = 5;
   r.hint = "drop";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.color = RgbColor(4, 5, 6);
   r.itemHeight = 30;
   r.iconWidth = 24;
@@ -117,7 +117,7 @@ DropDownListRecord Sample(DropDownListRecord r) {
 ListViewRecord Sample(ListViewRecord r) {
   r.cursor = -2;
   r.hint = "view";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.border = 0;
   r.color = RgbColor(7, 7, 7);
   r.iconWidth = 48;
@@ -150,7 +150,7 @@ ListViewRecord Sample(ListViewRecord r) {
 TreeViewRecord Sample(TreeViewRecord r) {
   r.cursor = 1;
   r.hint = "tree";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.border = 0;
   r.color = RgbColor(8, 9, 10);
   r.iconWidth = 20;
@@ -170,7 +170,7 @@ TreeViewRecord Sample(TreeViewRecord r) {
 ShellComboBoxRecord Sample(ShellComboBoxRecord r) {
   r.cursor = 3;
   r.hint = "folders";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.color = RgbColor(11, 12, 13);
   r.dropDownCount = 4;
   r.root = "\\docs";
@@ -185,7 +185,7 @@ ShellComboBoxRecord Sample(ShellComboBoxRecord r) {
 ShellTreeViewRecord Sample(ShellTreeViewRecord r) {
   r.cursor = 4;
   r.hint = "tree";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.border = 0;
   r.color = RgbColor(14, 15, 16);
   r.hotTrack = false;
@@ -201,7 +201,7 @@ ShellTreeViewRecord Sample(ShellTreeViewRecord r) {
 ShellListViewRecord Sample(ShellListViewRecord r) {
   r.cursor = 6;
   r.hint = "files";
-  r.font = SampleFont();
+  r.font = ListFont();
   r.border = 0;
   r.color = RgbColor(17, 18, 19);
   r.hotTrack = true;

@@ -26,7 +26,7 @@ using testing_support::ScopedRecording;
 using testing_support::Written;
 using Bytes = testing_support::Bytes;
 
-FontData SampleFont() {
+FontData MediaFont() {
   FontData font;
   font.name = "Courier New";
   font.color = RgbColor(200, 100, 50);
@@ -45,7 +45,7 @@ void SetBoxFields(TextBoxFields& r) {
   r.wordWrap = false;
   r.cursor = -21;
   r.hint = "read me";
-  r.font = SampleFont();
+  r.font = MediaFont();
   r.left = 10;
   r.top = -20;
   r.width = 300;

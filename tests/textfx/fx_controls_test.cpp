@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::BlockGlyphRasterizer;
 
-class SteppedClock final : public TFxTimerClock {
+class ControlClock final : public TFxTimerClock {
  public:
   std::uint32_t Now() override { return now; }
   std::uint32_t now = 1000;
@@ -47,7 +47,7 @@ FontData FontOfSize(int points) {
 
 struct ControlTest : testing::Test {
   BlockGlyphRasterizer rasterizer;
-  SteppedClock clock;
+  ControlClock clock;
   TFxTimerService timers{clock, nullptr, false};
   TFxControlEnv env{&rasterizer, &timers};
   RecordingHost host;

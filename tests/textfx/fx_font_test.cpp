@@ -19,11 +19,11 @@ namespace {
 
 using testing_support::BlockGlyphRasterizer;
 
-constexpr TFxRgb kWhite{255, 255, 255};
+constexpr TFxRgb kPaper{255, 255, 255};
 
 class FxFontTest : public testing::Test {
  public:  // the golden cases set the fixture up through lambdas
-  FxFontTest() : canvas(72, 40, kWhite), font(rasterizer, &canvas) {
+  FxFontTest() : canvas(72, 40, kPaper), font(rasterizer, &canvas) {
     TFxCanvasFont canvasFont = canvas.Font();
     canvasFont.height = -16;
     canvasFont.data.color = RgbColor(20, 40, 200);
@@ -128,7 +128,7 @@ TEST_F(FxFontTest, RotatedRunsTakeTheTurnedBox) {
   EXPECT_EQ(canvas.Font().escapement, 0);
 
   // The rotated run lands inside its mask: a quarter turn of a 40 × 10 run inks a tall box.
-  canvas.Pixels().Fill(kWhite);
+  canvas.Pixels().Fill(kPaper);
   font.TextOut(0, 0, "abcd");
   EXPECT_EQ(canvas.Font().escapement, 0);
   const Box ink = InkBox(font.Mask());
@@ -178,16 +178,16 @@ TEST_F(FxFontTest, OpacityExtremesOnFullCoverage) {
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
       const TFxRgb& p = canvas.Pixels().At(x, y);
-      ASSERT_TRUE(p == text || p == kWhite) << x << "," << y;
+      ASSERT_TRUE(p == text || p == kPaper) << x << "," << y;
       inked += p == text;
     }
   }
   EXPECT_GT(inked, 20);
 
-  canvas.Pixels().Fill(kWhite);
+  canvas.Pixels().Fill(kPaper);
   font.Effect().alpha = 0;
   font.TextOut(2, 2, "Wm");
-  EXPECT_EQ(BoxOf(kWhite), (Box{0, 0, canvas.Width() - 1, canvas.Height() - 1}));
+  EXPECT_EQ(BoxOf(kPaper), (Box{0, 0, canvas.Width() - 1, canvas.Height() - 1}));
 }
 
 TEST_F(FxFontTest, NothingHappensWithoutCanvasOrText) {
