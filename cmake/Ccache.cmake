@@ -10,8 +10,10 @@ if(NOT PLEXARA_CCACHE_PROGRAM)
   return()
 endif()
 set(plexara_ccache_launcher "${CMAKE_COMMAND}" -E env
-  # Paths under the source folder are hashed relative to it, so clones in other folders share.
-  "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+  # Paths under the source folder are hashed relative to it, and the build folder is left out of
+  # the hash of objects with debug information, so clones in other folders share the cache (their
+  # debug information then names the folder of the clone that compiled first).
+  "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
   # Without these, a file compiled with a precompiled header is never taken from the cache.
   "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
   "${PLEXARA_CCACHE_PROGRAM}")
