@@ -86,8 +86,8 @@ TEST(ActionGroupDialog, CancelledAddKeepsTheListAndCancelKeepsTheString) {
   const std::vector<ModalDriver::Step> steps = {
       [&](HWND dialog) { PostClick(GetDlgItem(dialog, kAdd)); },
       [&](HWND) {
-        // The action editor, where it opens a window, is cancelled.
-        if (HWND editor = FindThreadWindow("Action Editor"))
+        // The action editor, where it opens a window, is cancelled; it may not be shown yet.
+        if (HWND editor = FindThreadWindow("Action Editor", false))
           PostMessageA(editor, WM_COMMAND, IDCANCEL, 0);
       },
       [&](HWND dialog) {

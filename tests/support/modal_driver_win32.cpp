@@ -34,6 +34,17 @@ BOOL CALLBACK FindVisibleEdit(HWND child, LPARAM found) {
   return FALSE;
 }
 
+BOOL CALLBACK CancelIfOwnedBy(HWND hwnd, LPARAM ownerParam) {
+  const HWND owner = reinterpret_cast<HWND>(ownerParam);
+  for (HWND up = GetWindow(hwnd, GW_OWNER); up != nullptr; up = GetWindow(up, GW_OWNER)) {
+    if (up != owner) continue;
+    PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
+    PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    break;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 HWND FindThreadWindow(const std::string& caption, bool shownOnly) {
@@ -69,16 +80,30 @@ void CALLBACK ModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
 void ModalDriver::OnTick() {
   HWND window = FindThreadWindow(caption_);
   if (window == nullptr) {
+    if (next_ < steps_.size()) return;
     // A nested window driven to its end and closed: the window that opened it goes on.
-    if (next_ == steps_.size() && previous_ != nullptr) previous_->OnTick();
+    if (previous_ != nullptr) {
+      previous_->OnTick();
+      // Ended, hidden, yet still there: a window opened over it holds its loop.
+    } else if (HWND hidden = FindThreadWindow(caption_, false)) {
+      GiveUpAfterIdle(hidden);
+    }
     return;
   }
   if (next_ < steps_.size()) {
     steps_[next_++](window);
-  } else if (++idleTicks_ > kGiveUpTicks) {
-    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
-    PostMessageA(window, WM_CLOSE, 0, 0);
+  } else {
+    GiveUpAfterIdle(window);
   }
+}
+
+void ModalDriver::GiveUpAfterIdle(HWND window) {
+  if (++idleTicks_ <= kGiveUpTicks) return;
+  // A window that a step opened over this one, and that nobody drives, keeps it disabled: it is
+  // cancelled too, or the test would wait on it for ever.
+  EnumThreadWindows(GetCurrentThreadId(), &CancelIfOwnedBy, reinterpret_cast<LPARAM>(window));
+  PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 std::string TreeItemText(HWND tree, HTREEITEM item) {

@@ -32,6 +32,8 @@ class ModalDriver {
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   void OnTick();
+  // Cancels the window, and any window opened over it, once it has been idle for a while.
+  void GiveUpAfterIdle(HWND window);
 
   std::string caption_;
   std::vector<Step> steps_;
