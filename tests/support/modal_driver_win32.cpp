@@ -81,11 +81,11 @@ void ModalDriver::OnTick() {
   HWND window = FindThreadWindow(caption_);
   if (window == nullptr) {
     if (next_ < steps_.size()) return;
-    // A nested window driven to its end and closed: the window that opened it goes on.
     if (previous_ != nullptr) {
+      // A nested window driven to its end and closed: the window that opened it goes on.
       previous_->OnTick();
-      // Ended, hidden, yet still there: a window opened over it holds its loop.
     } else if (HWND hidden = FindThreadWindow(caption_, false)) {
+      // Ended and hidden, yet still there: a window opened over it holds its loop.
       GiveUpAfterIdle(hidden);
     }
     return;
