@@ -7,6 +7,7 @@
 
 #include "editor/design_marks_win32.h"
 #include "objects/object_order.h"
+#include "platform/message_loop_win32.h"
 #include "player/page_window_win32.h"
 
 namespace plexara {
@@ -57,10 +58,12 @@ bool TEditForm::Create(HWND parent, DesignHost& host) {
   args.height = 240;
   args.parent = parent;
   if (!Window::Create(args)) return false;
-  // Off the client area, so it is never seen; it exists to own the keyboard focus.
+  // Off the client area, so it is never seen; it exists to own the keyboard focus. It holds no
+  // text, so the editor's shortcuts (Ctrl+C, Ctrl+V ...) are not left to it as to a text field.
   keyCapture_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -100, -100,
                                 20, 20, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!keyCapture_) return false;
+  win32::SetKeyCatcher(keyCapture_, true);
   SetWindowSubclass(keyCapture_, KeyCaptureProc, kKeyCaptureSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
   NONCLIENTMETRICSA metrics{};
@@ -356,6 +359,7 @@ LRESULT CALLBACK TEditForm::KeyCaptureProc(HWND hwnd, UINT message, WPARAM wPara
         form->host_->PropertiesRefresh();
       break;
     case WM_NCDESTROY:
+      win32::SetKeyCatcher(hwnd, false);
       RemoveWindowSubclass(hwnd, KeyCaptureProc, kKeyCaptureSubclass);
       break;
     default:

@@ -4,13 +4,15 @@ namespace plexara::win32 {
 
 namespace {
 
+constexpr char kKeyCatcherMark[] = "PlexaraKeyCatcher";
+
 // Keys a text field needs for itself even where they are also command shortcuts (Del, and the
 // clipboard and undo keys): while an edit control has them they edit its text.
 bool EditFieldKeepsKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN) return false;
   char className[16] = {};
   GetClassNameA(msg.hwnd, className, sizeof(className));
-  if (lstrcmpiA(className, "Edit") != 0) return false;
+  if (lstrcmpiA(className, "Edit") != 0 || GetPropA(msg.hwnd, kKeyCatcherMark) != nullptr) return false;
   if (msg.wParam == VK_DELETE || msg.wParam == VK_INSERT) return true;
   const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   return control && (msg.wParam == 'C' || msg.wParam == 'V' || msg.wParam == 'X' || msg.wParam == 'A' ||
@@ -18,6 +20,11 @@ bool EditFieldKeepsKey(const MSG& msg) {
 }
 
 }  // namespace
+
+void SetKeyCatcher(HWND edit, bool on) {
+  if (on) SetPropA(edit, kKeyCatcherMark, reinterpret_cast<HANDLE>(1));
+  else RemovePropA(edit, kKeyCatcherMark);
+}
 
 int RunMessageLoop(HWND window, HACCEL accelerators) {
   MSG msg;

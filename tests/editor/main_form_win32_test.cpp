@@ -13,12 +13,15 @@
 #include <string>
 #include <thread>
 
+#include "editor/edit_commands.h"
 #include "editor/main_form_win32.h"
+#include "platform/message_loop_win32.h"
 #include "sample/sample_project.h"
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
 #include "support/editor_session_win32.h"
+#include "support/modal_driver_win32.h"
 
 namespace plexara {
 namespace {
@@ -48,6 +51,29 @@ class EditorMainForm : public ::testing::Test {
     MapWindowPoints(nullptr, GetParent(editor_.form()->designWindow().hwnd()),
                     reinterpret_cast<POINT*>(&r), 2);
     return r;
+  }
+
+  // A key, with or without Ctrl, posted to `target` and taken by the editor's own message loop,
+  // which runs until the queue has passed it on.
+  void PressInMessageLoop(HWND target, WORD key, bool ctrl) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    testing_support::PostKey(target, key);
+    PostQuitMessage(0);
+    win32::RunMessageLoop(editor_.form()->hwnd(), editor_.form()->accelerators());
+    state[VK_CONTROL] = 0;
+    SetKeyboardState(state);
+  }
+  // A click on the middle of an object of the design surface.
+  void ClickObject(std::size_t index) {
+    const ObjectBounds b = BoundsOf(editor_.form()->workingPage()->page().objects[index].record);
+    const POINT origin = editor_.form()->designWindow().contentOrigin();
+    const LPARAM at =
+        MAKELPARAM(origin.x + b.left + b.width / 2, origin.y + b.top + b.height / 2);
+    SendMessageA(editor_.form()->designWindow().hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(editor_.form()->designWindow().hwnd(), WM_LBUTTONUP, 0, at);
   }
 
   testing_support::EditorSession editor_{{}};
@@ -139,6 +165,35 @@ TEST_F(EditorMainForm, PastesOneGridStepFurtherEachTime) {
   EXPECT_EQ(pasted[1].top, original.top + 8);
   EXPECT_EQ(pasted[2].left, original.left + 16);
   EXPECT_TRUE(editor_.form()->document().modified);
+}
+
+// The surface's own key field is no text field: the shortcuts of the menus reach it through the
+// message loop, while the grid's cell editor keeps Ctrl+V for its text.
+TEST_F(EditorMainForm, EditShortcutsWorkWhileTheSurfaceHasTheFocus) {
+  const PageData& page = editor_.form()->workingPage()->page();
+  const std::size_t count = page.objects.size();
+  ASSERT_GT(count, 0u);
+  ClickObject(0);
+  HWND surfaceKeys = editor_.form()->designWindow().KeyCaptureWindow();
+  ASSERT_EQ(GetFocus(), surfaceKeys);
+  ASSERT_EQ(SelectedCount(page), 1u);
+
+  PressInMessageLoop(GetFocus(), 'C', true);
+  PressInMessageLoop(GetFocus(), 'V', true);
+  EXPECT_EQ(page.objects.size(), count + 1) << "Ctrl+C, Ctrl+V";
+  PressInMessageLoop(GetFocus(), 'D', true);
+  EXPECT_EQ(page.objects.size(), count + 2) << "Ctrl+D";
+  PressInMessageLoop(GetFocus(), VK_DELETE, false);
+  EXPECT_EQ(page.objects.size(), count + 1) << "Del";
+  ClickObject(0);
+  PressInMessageLoop(GetFocus(), VK_DELETE, true);
+  EXPECT_EQ(page.objects.size(), count) << "Ctrl+Del";
+  EXPECT_EQ(GetFocus(), surfaceKeys);
+
+  ClickObject(0);
+  PressInMessageLoop(GetFocus(), 'C', true);
+  PressInMessageLoop(editor_.form()->propertyGrid().Editor(), 'V', true);
+  EXPECT_EQ(page.objects.size(), count) << "Ctrl+V in a text field pastes no object";
 }
 
 TEST_F(EditorMainForm, ClosingWithChangesAndNoLeavesNoTempCopies) {
