@@ -107,8 +107,9 @@ void TEditForm::CopyPageAppearance(int menuBarHeight) {
   contentOrigin_ = POINT{surfaceAt.x, surfaceAt.y + barHeight_};
   RECT outer{0, 0, pageClient.right, pageClient.bottom + barHeight_};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  SetWindowPos(hwnd(), nullptr, page.left, page.top, outer.right - outer.left,
-               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const POINT at = ScrolledPagePosition();
+  SetWindowPos(hwnd(), nullptr, at.x, at.y, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   placed_ = RectInParent(hwnd());
 
   SetWindowTextA(hwnd(), page.caption.c_str());
@@ -128,6 +129,17 @@ void TEditForm::CopyPageAppearance(int menuBarHeight) {
   if (host_) host_->DesignAreaChanged();
   RedrawWindow(hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+POINT TEditForm::ScrolledPagePosition() const {
+  const POINT scroll = host_ ? host_->DesignScroll() : POINT{0, 0};
+  return POINT{page_->page().left - scroll.x, page_->page().top - scroll.y};
+}
+
+void TEditForm::PlaceAtPage() {
+  if (!page_ || !hwnd()) return;
+  const POINT at = ScrolledPagePosition();
+  SetWindowPos(hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TEditForm::RebuildMenuBar(int menuBarHeight) {
@@ -375,9 +387,11 @@ void TEditForm::WindowPlaced() {
   const bool moved = now.left != placed_.left || now.top != placed_.top;
   placed_ = now;
   if (switching_ || !page_ || !host_ || (!resized && !moved)) return;
+  // Scrolling the area moves the window too; the page's position stays where it is unscrolled.
   PageData& page = page_->page();
-  page.left = now.left;
-  page.top = now.top;
+  const POINT scroll = host_->DesignScroll();
+  page.left = now.left + scroll.x;
+  page.top = now.top + scroll.y;
   if (resized) {
     page.width = now.right - now.left;
     page.height = now.bottom - now.top;

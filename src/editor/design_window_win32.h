@@ -41,6 +41,9 @@ class DesignHost {
   virtual void PropertiesRefresh() = 0;
   // The design area's background (the page shadow) needs painting again.
   virtual void DesignAreaChanged() = 0;
+  // How far the design area is scrolled. The page's left and top are positions in the unscrolled
+  // area; the window sits that much further up and left.
+  virtual POINT DesignScroll() const = 0;
   virtual GridSettings Grid() const = 0;
 };
 
@@ -52,6 +55,8 @@ class TEditForm final : public win32::Window {
   // Frame, menu bar, place, size, caption and icon from the page; menuBarHeight is the height of a
   // menu bar as the main window measured it.
   void CopyPageAppearance(int menuBarHeight);
+  // Puts the window where the page's left and top say, in the area as it is scrolled now.
+  void PlaceAtPage();
   // Clamps the objects onto the page, paints the page into the surface picture, draws the marks
   // and shows it.
   void RefreshDesignSurface();
@@ -85,6 +90,7 @@ class TEditForm final : public win32::Window {
   DesignPoint PagePoint(POINT client) const;
   void DrawBand(const DesignRect& band);
   void WindowPlaced();
+  POINT ScrolledPagePosition() const;
 
   DesignHost* host_ = nullptr;
   TAutoRunForm* page_ = nullptr;

@@ -198,13 +198,7 @@ void TMainForm::SwitchToPage() {
   SetTimer(hwnd(), kRepaintTimer, 10, nullptr);
 }
 
-void TMainForm::PlaceDesignWindow() {
-  // The design window sits in the area at the page's position, less what the area is scrolled.
-  const PageData& page = workingPage_->page();
-  const POINT scroll = designArea_.ScrollPosition();
-  SetWindowPos(designWindow_.hwnd(), nullptr, page.left - scroll.x, page.top - scroll.y, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TMainForm::PlaceDesignWindow() { designWindow_.PlaceAtPage(); }
 
 bool TMainForm::SaveProject(const std::string& folder) {
   const SaveEnvironment environment{context_.exeFolder,

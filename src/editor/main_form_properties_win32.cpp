@@ -325,7 +325,6 @@ ActionDialogContext TMainForm::DialogContext() const {
 void TMainForm::MirrorPageFrame() {
   workingPage_->ApplyPageFrame();
   designWindow_.CopyPageAppearance(menuBarHeight_);
-  PlaceDesignWindow();
   DesignAreaChanged();
 }
 

@@ -521,6 +521,8 @@ GridSettings TMainForm::Grid() const {
   return GridSettings{settings_.displayGrid, settings_.snapToGrid, settings_.gridX, settings_.gridY};
 }
 
+POINT TMainForm::DesignScroll() const { return designArea_.ScrollPosition(); }
+
 void TMainForm::DesignAreaChanged() {
   RECT window;
   GetWindowRect(designWindow_.hwnd(), &window);

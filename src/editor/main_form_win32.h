@@ -87,6 +87,7 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void ShowSurfaceMenu(POINT screen) override;
   void PropertiesRefresh() override;
   void DesignAreaChanged() override;
+  POINT DesignScroll() const override;
   GridSettings Grid() const override;
 
   // ---- creation and layout (main_form_win32.cpp) ----

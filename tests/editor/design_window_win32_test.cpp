@@ -41,6 +41,7 @@ struct RecordingHost final : DesignHost {
   void ShowSurfaceMenu(POINT) override {}
   void PropertiesRefresh() override { ++propertyRefreshes; }
   void DesignAreaChanged() override { ++areaRepaints; }
+  POINT DesignScroll() const override { return POINT{0, 0}; }
   GridSettings Grid() const override { return grid; }
 };
 

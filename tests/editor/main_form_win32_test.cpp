@@ -16,6 +16,7 @@
 #include "editor/edit_commands.h"
 #include "editor/main_form_win32.h"
 #include "platform/message_loop_win32.h"
+#include "properties/page_rows.h"
 #include "sample/sample_project.h"
 #include "storage/page_file.h"
 #include "storage/project_file.h"
@@ -194,6 +195,45 @@ TEST_F(EditorMainForm, EditShortcutsWorkWhileTheSurfaceHasTheFocus) {
   PressInMessageLoop(GetFocus(), 'C', true);
   PressInMessageLoop(editor_.form()->propertyGrid().Editor(), 'V', true);
   EXPECT_EQ(page.objects.size(), count) << "Ctrl+V in a text field pastes no object";
+}
+
+// The page keeps its place in the unscrolled area: scrolling moves only the window, and frames
+// mirrored again while scrolled put it back where the scroll puts the page.
+TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
+  HWND design = editor_.form()->designWindow().hwnd();
+  HWND area = GetParent(design);
+  const PageData& page = editor_.form()->workingPage()->page();
+  // Far to the right and down, so that the area has somewhere to scroll.
+  SetWindowPos(design, nullptr, 700, 600, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ASSERT_EQ(page.left, 700);
+  for (UINT bar : {WM_HSCROLL, WM_VSCROLL}) {
+    SendMessageA(area, bar, SB_LINEDOWN, 0);
+    SendMessageA(area, bar, SB_LINEDOWN, 0);
+  }
+  const RECT scrolled = DesignWindowRect();
+  ASSERT_LT(scrolled.left, 700);
+  ASSERT_LT(scrolled.top, 600);
+  EXPECT_EQ(page.left, 700);
+  EXPECT_EQ(page.top, 600);
+
+  ValueEdit& grid = editor_.form()->propertyGrid();
+  int borderRow = 0;
+  for (int row = 1; row < grid.RowCount(); ++row)
+    if (grid.Key(row) == "BorderStyle") borderRow = row;
+  ASSERT_GT(borderRow, 0);
+  const std::string original = grid.Value(borderRow);
+  for (std::string_view style : BorderStyleChoices()) {
+    if (style != original) {
+      grid.SetValue(borderRow, std::string(style));
+      break;
+    }
+  }
+  grid.SetValue(borderRow, original);
+  EXPECT_EQ(page.left, 700);
+  EXPECT_EQ(page.top, 600);
+  const RECT after = DesignWindowRect();
+  EXPECT_EQ(after.left, scrolled.left);
+  EXPECT_EQ(after.top, scrolled.top);
 }
 
 TEST_F(EditorMainForm, ClosingWithChangesAndNoLeavesNoTempCopies) {
