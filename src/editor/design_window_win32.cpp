@@ -194,10 +194,20 @@ void TEditForm::RefreshDesignSurface() {
   }
   if (content.cx > 0 && content.cy > 0 && picture_.Resize(content.cx, content.cy)) {
     const RECT whole{0, 0, content.cx, content.cy};
-    // A page that cannot be painted yet still gets its marks, on white.
-    if (!page_->RenderContent(picture_.dc()))
-      FillRect(picture_.dc(), &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const std::vector<ObjectControl*> controls = page_->Controls();
+    const auto sizes = [&controls] {
+      std::vector<ObjectBounds> bounds;
+      for (const ObjectControl* control : controls) bounds.push_back(control->Bounds());
+      return bounds;
+    };
+    // An auto-sized object measures itself as it is painted, after its old rectangle was given
+    // to it: when a paint changed a size, the page is painted once more at the sizes taken, or
+    // the picture would show a caption cut to its previous length.
+    const std::vector<ObjectBounds> before = sizes();
+    bool painted = page_->RenderContent(picture_.dc());
+    if (painted && sizes() != before) painted = page_->RenderContent(picture_.dc());
+    // A page that cannot be painted yet still gets its marks, on white.
+    if (!painted) FillRect(picture_.dc(), &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DrawDesignMarks(picture_.dc(), controls);
   }
   // Showing the new picture takes the band away with the old one: it was only ever on the screen.

@@ -26,6 +26,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/dib_canvas_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/player_driver_win32.h"
@@ -363,6 +364,45 @@ TEST_F(PropertyPanel, KindRowsShowOnTheSurfaceAtOnce) {
   TypeInto("Name", "Sunrise");
   EXPECT_EQ(Page().objects[sun].command.name, "Sunrise");
   EXPECT_TRUE(editor_->form()->document().modified);
+}
+
+// Typed into the grid, a caption that grows an auto-sized label is on the surface whole after each
+// key: the picture shown then is the one a second paint gives, not the last key's.
+TEST_F(PropertyPanel, AGrowingLabelShowsEachKeyAsItIsTyped) {
+  std::size_t title = 0;
+  for (std::size_t i = 0; i < Page().objects.size(); ++i)
+    if (Page().objects[i].command.name == "TitleLabel") title = i;
+  Choose(static_cast<int>(title) + 1);
+  const LabelRecord& label = std::get<LabelRecord>(Page().objects[title].record);
+  ASSERT_TRUE(label.autoSize);
+  TEditForm& design = editor_->form()->designWindow();
+  // The design window's client, as it shows it now, around the label.
+  auto shown = [&] {
+    const ObjectBounds b = BoundsOf(Page().objects[title].record);
+    const POINT origin = design.contentOrigin();
+    RECT client;
+    GetClientRect(design.hwnd(), &client);
+    testing_support::DibCanvas whole(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageA(design.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(whole.dc()), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = b.top - 2; y < b.top + b.height + 2; ++y)
+      for (int x = b.left - 2; x < b.left + b.width + 2; ++x)
+        pixels.push_back(whole.At(origin.x + x, origin.y + y));
+    return pixels;
+  };
+  std::string typed = "W";
+  TypeInto("Caption", typed);
+  for (const char key : std::string("elcome to My Disc")) {
+    typed += key;
+    testing_support::PostChars(Grid().Editor(), std::string(1, key));
+    ASSERT_TRUE(WaitUntil([&] { return label.caption == typed; }, 5s)) << typed;
+    const int width = BoundsOf(Page().objects[title].record).width;
+    const std::vector<COLORREF> afterKey = shown();
+    design.RefreshDesignSurface();
+    EXPECT_EQ(BoundsOf(Page().objects[title].record).width, width) << typed;
+    EXPECT_TRUE(afterKey == shown()) << "the surface lags behind \"" << typed << "\"";
+  }
+  LeaveCell();
 }
 
 // An image button's click set up as an action group through the grid and its dialogs (a sub page,
