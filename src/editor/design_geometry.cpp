@@ -228,6 +228,7 @@ bool DesignPointer::Release(std::span<DesignObject> objects, DesignPoint point, 
     justCreated_ = false;
     return false;
   }
+  if (mode_ == PressMode::Idle) return false;
   if (mode_ != PressMode::Drag) {
     if (moved_) {
       for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
@@ -255,6 +256,16 @@ bool DesignPointer::Release(std::span<DesignObject> objects, DesignPoint point, 
   moved_ = false;
   band_ = DesignRect{};
   return true;
+}
+
+bool DesignPointer::Cancel() {
+  const bool pressed = mode_ != PressMode::Idle || justCreated_;
+  mode_ = PressMode::Idle;
+  handle_ = kNoHandle;
+  moved_ = false;
+  justCreated_ = false;
+  band_ = DesignRect{};
+  return pressed;
 }
 
 PointerShape DesignPointer::ShapeAt(std::span<const DesignObject> objects, DesignPoint point) {

@@ -80,8 +80,13 @@ class DesignPointer {
   void MarkJustCreated() { justCreated_ = true; }
   void Press(std::span<DesignObject> objects, DesignPoint point, bool ctrl);
   MoveEffect Move(std::span<DesignObject> objects, DesignPoint point, const GridSettings& grid);
-  // False when the release only ended a creating press.
+  // False when the release ends no press of the surface: it only ended a creating press, or the
+  // press was cancelled (or made elsewhere).
   bool Release(std::span<DesignObject> objects, DesignPoint point, bool ctrl, bool leftButton);
+  // The press ends without its release (the pointer was taken away mid-drag): back to idle with no
+  // band and no further change; what a drag moved so far stays where it is. False when no press
+  // was going on.
+  bool Cancel();
   // The pointer shape while no button is down.
   static PointerShape ShapeAt(std::span<const DesignObject> objects, DesignPoint point);
 

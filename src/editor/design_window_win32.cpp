@@ -317,11 +317,22 @@ void TEditForm::MovePointer(POINT client) {
 }
 
 void TEditForm::Release(POINT client, bool left, bool ctrl) {
+  if (page_ && host_) {
+    std::vector<DesignObject> view = ObjectView();
+    if (pointer_.Release(view, PagePoint(client), ctrl, left)) {
+      TakeView(view);
+      RefreshDesignSurface();
+      host_->SelectionRefresh();
+    }
+  }
+  // Only now: giving the capture back must not look like losing it in the middle of the press.
   if (GetCapture() == hwnd()) ReleaseCapture();
-  if (!page_ || !host_) return;
-  std::vector<DesignObject> view = ObjectView();
-  if (!pointer_.Release(view, PagePoint(client), ctrl, left)) return;
-  TakeView(view);
+}
+
+void TEditForm::CancelPress() {
+  // Whatever took the pointer (a window popping up, a switch to another program) ends the press
+  // here: no release will come, so the band goes and no later move drags anything.
+  if (!pointer_.Cancel() || !page_ || !host_) return;
   RefreshDesignSurface();
   host_->SelectionRefresh();
 }
@@ -444,7 +455,11 @@ LRESULT TEditForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProcA(hwnd(), message, wParam, lParam);
     case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd()) CancelPress();
       return 0;
+    case WM_CANCELMODE:
+      CancelPress();
+      return DefWindowProcA(hwnd(), message, wParam, lParam);  // gives the capture back
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == keyCapture_ && HIWORD(wParam) == EN_CHANGE) {
         // Typed text has no meaning here.

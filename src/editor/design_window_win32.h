@@ -84,6 +84,7 @@ class TEditForm final : public win32::Window {
   void Press(POINT client, bool left, bool ctrl);
   void MovePointer(POINT client);
   void Release(POINT client, bool left, bool ctrl);
+  void CancelPress();
   // The page's objects as the pointer sees them, and its results written back.
   std::vector<DesignObject> ObjectView() const;
   void TakeView(const std::vector<DesignObject>& view);

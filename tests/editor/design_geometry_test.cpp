@@ -203,8 +203,37 @@ TEST(DesignPointer, TheReleaseOfACreatingPressChangesNothing) {
   EXPECT_FALSE(s.pointer.justCreated());
   // Only a left release ends it.
   s.pointer.MarkJustCreated();
+  s.pointer.Press(s.objects, {15, 15}, false);
   EXPECT_TRUE(s.pointer.Release(s.objects, {15, 15}, false, false));
   EXPECT_TRUE(s.pointer.justCreated());
+}
+
+TEST(DesignPointer, ACancelledPressEndsWithoutItsRelease) {
+  Surface s;
+  s.objects = {{{10, 10, 20, 20}, true, false}, {{100, 10, 20, 20}, true, true}};
+  EXPECT_FALSE(s.pointer.Cancel());
+  // A drag: what it moved stays moved, and nothing moves after the cancel.
+  s.pointer.Press(s.objects, {15, 15}, false);
+  s.pointer.Move(s.objects, {31, 15}, s.grid);
+  EXPECT_EQ(s.objects[0].bounds.left, 26);
+  EXPECT_TRUE(s.pointer.Cancel());
+  EXPECT_EQ(s.pointer.mode(), PressMode::Idle);
+  EXPECT_EQ(s.pointer.Move(s.objects, {47, 15}, s.grid), DesignPointer::MoveEffect::None);
+  EXPECT_EQ(s.objects[0].bounds.left, 26);
+  // A release that comes after all ends nothing: it is no click.
+  EXPECT_FALSE(s.pointer.Release(s.objects, {105, 15}, false, true));
+  EXPECT_EQ(s.Selection(), (std::vector<bool>{true, false}));
+  // A band goes without selecting what it met.
+  s.pointer.Press(s.objects, {150, 150}, false);
+  s.pointer.Move(s.objects, {5, 5}, s.grid);
+  EXPECT_TRUE(s.pointer.Cancel());
+  EXPECT_TRUE(s.pointer.band().empty());
+  EXPECT_FALSE(s.pointer.Release(s.objects, {5, 5}, false, true));
+  EXPECT_EQ(s.Selection(), (std::vector<bool>{true, false}));
+  // So does a creating press: the next left release is an ordinary one again.
+  s.pointer.MarkJustCreated();
+  EXPECT_TRUE(s.pointer.Cancel());
+  EXPECT_FALSE(s.pointer.justCreated());
 }
 
 }  // namespace

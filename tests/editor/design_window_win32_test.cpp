@@ -338,6 +338,42 @@ TEST(DesignWindow, RubberBandAndCtrlToggling) {
   EXPECT_TRUE(WaitUntil([&] { return ScreenDifferences(designer) == 0; }, 5s));
 }
 
+TEST(DesignWindow, LosingThePointerMidPressEndsThePress) {
+  Designer designer;
+  // A drag taken away by a window that takes the capture: what moved stays, nothing moves after.
+  designer.Mouse(WM_LBUTTONDOWN, 50, 50, MK_LBUTTON);
+  ASSERT_EQ(GetCapture(), designer.form.hwnd());
+  designer.Mouse(WM_MOUSEMOVE, 66, 50, MK_LBUTTON);
+  ASSERT_EQ(designer.Bounds(0).left, 36);
+  HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  SetCapture(other);
+  EXPECT_EQ(designer.form.pointer().mode(), PressMode::Idle);
+  EXPECT_EQ(designer.host.selectionRefreshes, 1) << "the panel shows where the drag left it";
+  designer.Mouse(WM_MOUSEMOVE, 90, 70, MK_LBUTTON);
+  designer.Mouse(WM_LBUTTONUP, 90, 70);
+  EXPECT_EQ(designer.Bounds(0), (ObjectBounds{36, 20, 100, 60}));
+  EXPECT_EQ(designer.Selection(), (std::vector<bool>{true, false, false, false}));
+  ReleaseCapture();
+  DestroyWindow(other);
+
+  // A rubber band ended by the system's cancel: nothing of it stays on the screen.
+  UpdateWindow(designer.form.hwnd());
+  ASSERT_TRUE(WaitUntil([&] { return ScreenDifferences(designer) == 0; }, 5s));
+  designer.Mouse(WM_LBUTTONDOWN, 300, 60, MK_LBUTTON);
+  designer.Mouse(WM_MOUSEMOVE, 330, 90, MK_LBUTTON);
+  designer.Mouse(WM_MOUSEMOVE, 360, 120, MK_LBUTTON);
+  ASSERT_TRUE(WaitUntil([&] { return ScreenDifferences(designer) > 60; }, 5s));
+  SendMessageA(designer.form.hwnd(), WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(designer.form.pointer().mode(), PressMode::Idle);
+  EXPECT_TRUE(designer.form.pointer().band().empty());
+  EXPECT_NE(GetCapture(), designer.form.hwnd());
+  EXPECT_TRUE(WaitUntil([&] { return ScreenDifferences(designer) == 0; }, 5s));
+  designer.Mouse(WM_MOUSEMOVE, 10, 10, MK_LBUTTON);
+  designer.Mouse(WM_LBUTTONUP, 10, 10);
+  EXPECT_EQ(designer.Selection(), (std::vector<bool>{true, false, false, false}));
+}
+
 TEST(DesignWindow, KeyboardMovesResizesAndDeletes) {
   Designer designer;
   designer.Object(0).selected = true;
