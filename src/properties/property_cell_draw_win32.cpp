@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/gdi_objects_win32.h"
+#include "properties/value_formats.h"
 
 namespace plexara {
 namespace {
 
 constexpr COLORREF kDisabledFill = RGB(230, 230, 230);
-constexpr COLORREF kSilver = RGB(192, 192, 192);
 
 COLORREF Darker(COLORREF color, int by) {
   return RGB(std::max(0, GetRValue(color) - by), std::max(0, GetGValue(color) - by), std::max(0, GetBValue(color) - by));
@@ -86,13 +86,14 @@ HFONT CellFontOf(const FontData& font, HFONT gridFont) {
   return entry.font.get();
 }
 
-// The face name in its own face and colour; a white face would vanish on the white grid, so it
-// stands on a silver box.
+// The face name in its own face and colour; a light face would vanish on the white grid, so it
+// stands on a dark box.
 void PaintFontName(HDC dc, const CellPaint& p, const SheetRow& shown) {
-  const COLORREF ink = ColorOf(shown.font.color);
+  const COLORREF ink = ColorOf(shown.font.color) & 0x00FFFFFF;
   int indent = 2;
-  if (ink == RGB(255, 255, 255)) {
-    Fill(dc, RECT{p.cell.left + 2, p.cell.top + 2, p.cell.right - 2, p.cell.bottom - 2}, kSilver);
+  if (const std::optional<std::uint32_t> backdrop = FontCellBackdrop(ink)) {
+    Fill(dc, RECT{p.cell.left + 2, p.cell.top + 2, p.cell.right - 2, p.cell.bottom - 2},
+         static_cast<COLORREF>(*backdrop));
     indent = 4;
   }
   HFONT face = CellFontOf(shown.font, p.font);

@@ -405,9 +405,32 @@ void ValueEdit::DropDown() {
   info.cbSize = sizeof(info);
   GetMonitorInfoA(monitor, &info);
   const int top = cell.bottom + 1 + height > info.rcWork.bottom ? cell.top - height : cell.bottom + 1;
-  SetWindowPos(list_, HWND_TOPMOST, cell.left, top, cell.right - cell.left, height, SWP_SHOWWINDOW);
+  // As wide as its longest entry needs, never narrower than the cell, and kept on the screen.
+  const int width = std::min<int>(std::max<int>(cell.right - cell.left, ListWidthFor(items)),
+                                  info.rcWork.right - info.rcWork.left);
+  const int left = std::max<int>(info.rcWork.left, std::min<int>(cell.left, info.rcWork.right - width));
+  SetWindowPos(list_, HWND_TOPMOST, left, top, width, height, SWP_SHOWWINDOW);
   listOpen_ = true;
   SetFocus(list_);
+}
+
+int ValueEdit::ListWidthFor(const std::vector<std::string>& items) const {
+  HDC dc = GetDC(list_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  int widest = 0;
+  for (const std::string& item : items) {
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &extent);
+    widest = std::max<int>(widest, extent.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list_, dc);
+  // The list box's own margin beside the text, its frame, and the scroll bar when it shows one.
+  RECT frame{0, 0, widest + 2 * GetSystemMetrics(SM_CXEDGE) + 4, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_EXSTYLE)));
+  const int scrollBar = static_cast<int>(items.size()) > kMaxListRows ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  return frame.right - frame.left + scrollBar;
 }
 
 void ValueEdit::CloseList(bool pick) {

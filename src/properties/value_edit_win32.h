@@ -111,6 +111,8 @@ class ValueEdit final : public win32::Window {
   void PressButton();
   void DropDown();
   void CloseList(bool pick);
+  // The outer width the drop-down list needs to show its longest entry whole.
+  int ListWidthFor(const std::vector<std::string>& items) const;
   void CycleValue(int row);
   void FocusLost(HWND to);
   bool Owns(HWND window) const;

@@ -138,6 +138,26 @@ std::int32_t ClampToBounds(std::int32_t value, const NumberBounds& bounds) {
   return value;
 }
 
+namespace {
+
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double RelativeLuminanceOfRgb(std::uint32_t rgb) {
+  const auto linear = [](std::uint32_t channel) {
+    const double c = static_cast<double>(channel & 0xFFu) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb >> 16);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> FontCellBackdrop(std::uint32_t rgb) {
+  constexpr double kReadableOnWhite = 3.0;
+  const double contrastWithWhite = 1.05 / (RelativeLuminanceOfRgb(rgb) + 0.05);
+  if (contrastWithWhite >= kReadableOnWhite) return std::nullopt;
+  return kFontCellDarkBackdrop;
+}
+
 std::string InvalidValueMessage(std::string_view text) {
   return "\"" + std::string(text) + "\" is not a valid value.";
 }

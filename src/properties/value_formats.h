@@ -30,6 +30,13 @@ std::string PrettyColorName(std::string_view identifier);
 std::string ColorName(ColorRef color);
 inline constexpr std::string_view kCustomColorName = "Custom";
 
+// A font row shows the face name in the font's own colour. On the grid's white a light colour
+// cannot be read, so such a face stands on a dark box: the box's colour, or nullopt when the
+// colour stands out on white (a contrast of at least 3 to 1 by relative luminance). Colours are
+// plain 0x00BBGGRR values.
+std::optional<std::uint32_t> FontCellBackdrop(std::uint32_t rgb);
+inline constexpr std::uint32_t kFontCellDarkBackdrop = 0x00303030;
+
 // The picture's kind as the grid shows it in brackets: "None" for no picture, else the graphic
 // class ("Bitmap", "Icon", "Metafile", "JPEGImage", "GIFImage", "PNGImage").
 std::string_view PictureKindName(const Picture& picture);

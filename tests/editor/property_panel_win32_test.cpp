@@ -7,6 +7,7 @@
 // commctrl.h needs the types of windows.h declared first.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "platform/shell_win32.h"
 #include "player/special_folders.h"
 #include "properties/shared_blocks.h"
+#include "properties/value_formats.h"
 #include "sample/sample_project.h"
 #include "storage/action_targets.h"
 #include "storage/page_file.h"
@@ -403,6 +405,56 @@ TEST_F(PropertyPanel, AGrowingLabelShowsEachKeyAsItIsTyped) {
     EXPECT_TRUE(afterKey == shown()) << "the surface lags behind \"" << typed << "\"";
   }
   LeaveCell();
+}
+
+// Pale font colours (the sample's buttons have white and light yellow faces) stand on a dark box,
+// and a dropped list is as wide as its longest entry.
+TEST_F(PropertyPanel, FontCellsAndDroppedListsCanBeRead) {
+  std::size_t button = 0;
+  for (std::size_t i = 0; i < Page().objects.size(); ++i)
+    if (Page().objects[i].command.name == "InstallButton") button = i;
+  Choose(static_cast<int>(button) + 1);
+  for (const char* key : {"NormalFont", "MouseOverFont", "MouseDownFont"}) {
+    const int row = RowOf(key);
+    Grid().SetRow(row);
+    RECT client;
+    GetClientRect(Grid().hwnd(), &client);
+    testing_support::DibCanvas grid(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageA(Grid().hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(grid.dc()), PRF_CLIENT);
+    const RECT cell = Grid().CellRect(1, row);
+    int dark = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x)
+        dark += grid.At(x, y) == static_cast<COLORREF>(kFontCellDarkBackdrop) ? 1 : 0;
+    EXPECT_GT(dark, (cell.right - cell.left) * (cell.bottom - cell.top) / 3) << key;
+  }
+  testing_support::PaintNow(editor_->form()->hwnd());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-grid-font-cells");
+
+  PressButton("ClickAction");
+  ASSERT_TRUE(WaitUntil([&] { return Grid().DropList() != nullptr; }, 5s));
+  HWND list = Grid().DropList();
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  std::string longest;
+  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
+    if (extent.cx > widest) longest = text;
+    widest = std::max<int>(widest, extent.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  RECT inside{};
+  GetClientRect(list, &inside);
+  EXPECT_GT(inside.right, widest) << longest;
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-grid-action-list");
+  testing_support::PostKey(list, VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return Grid().DropList() == nullptr; }, 5s));
 }
 
 // An image button's click set up as an action group through the grid and its dialogs (a sub page,

@@ -145,6 +145,27 @@ TEST_F(ValueEditTest, ListsAndButtonsWorkOnReadOnlyRowsToo) {
   EXPECT_EQ(grid_.DropList(), nullptr);
   EXPECT_EQ(grid_.Value(4), "");
 
+  // Entries longer than the cell: the list is as wide as the longest one needs.
+  const std::vector<std::string> actions = {"None", "Launch Media File And Wait Until It Has Ended",
+                                            "Exit"};
+  grid_.SetPickList(4, actions);
+  ClickValue(4);
+  PostKey(grid_.Editor(), VK_F4);
+  Pump();
+  ASSERT_NE(grid_.DropList(), nullptr);
+  GetClientRect(grid_.DropList(), &listRect);
+  HDC dc = GetDC(grid_.DropList());
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(grid_.DropList(), WM_GETFONT, 0, 0)));
+  SIZE longest{};
+  GetTextExtentPoint32A(dc, actions[1].c_str(), static_cast<int>(actions[1].size()), &longest);
+  SelectObject(dc, old);
+  ReleaseDC(grid_.DropList(), dc);
+  EXPECT_GT(listRect.right, longest.cx);
+  EXPECT_GT(longest.cx, grid_.CellRect(1, 4).right - grid_.CellRect(1, 4).left);
+  testing_support::SaveWindowScreenshot(grid_.DropList(), "value_edit_wide_dropdown");
+  PostKey(grid_.DropList(), VK_ESCAPE);
+  Pump();
+
   // The ellipsis of a read-only row: a click, and Ctrl+Enter.
   ClickValue(3);
   ClickButton(3);

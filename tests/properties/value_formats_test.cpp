@@ -27,6 +27,33 @@ TEST(ValueFormats, ColorNamesComeFromTheFirstExactMatch) {
   EXPECT_EQ(NamedColors().size(), 50u);
 }
 
+TEST(ValueFormats, LightFontColoursStandOnADarkBox) {
+  const struct {
+    std::uint32_t rgb;
+    bool dark;
+  } cases[] = {
+      {0x000000, false},  // black
+      {0x0000FF, false},  // red
+      {0x800000, false},  // navy
+      {0x808080, false},  // gray: 3.9 to 1 on white
+      {0xFFFFFF, true},   // white
+      {0xC0C0C0, true},   // silver
+      {0x00FFFF, true},   // yellow
+      {0xC0DCC0, true},   // money green
+      {0xF0FBFF, true},   // cream
+      {0xFFFF00, true},   // aqua
+      {0x00FF00, true},   // lime
+      {0x999999, true},   // a pale grey: 2.8 to 1
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::uint32_t> backdrop = FontCellBackdrop(c.rgb);
+    EXPECT_EQ(backdrop.has_value(), c.dark) << std::hex << c.rgb;
+    if (backdrop) {
+      EXPECT_EQ(*backdrop, kFontCellDarkBackdrop);
+    }
+  }
+}
+
 TEST(ValueFormats, PercentagesRoundToTheNearestWithTiesToEven) {
   // p * 2.55 ends in .5 exactly for p = 10, 30, 50, 70, 90.
   const std::pair<int, int> toByte[] = {{0, 0}, {1, 3}, {10, 26}, {30, 76}, {50, 128}, {70, 178}, {90, 230}, {100, 255}};
