@@ -9,6 +9,7 @@
 
 #include "platform/gdi_objects_win32.h"
 #include "properties/property_cell_draw_win32.h"
+#include "properties/value_formats.h"
 #include "support/automation_win32.h"
 #include "support/dib_canvas_win32.h"
 #include "support/modal_driver_win32.h"
@@ -126,7 +127,7 @@ struct DrawnCell {
   SheetRow row;
 };
 
-TEST(FontCell, TheFaceIsDrawnInItselfAtTheGridsSizeAndWhiteStandsOnSilver) {
+TEST(FontCell, TheFaceIsDrawnInItselfAtTheGridsSizeAndWhiteStandsOnADarkBox) {
   FontData mono;
   mono.name = "Liberation Mono";
   mono.size = 40;  // the cell keeps the grid's size
@@ -137,14 +138,15 @@ TEST(FontCell, TheFaceIsDrawnInItselfAtTheGridsSizeAndWhiteStandsOnSilver) {
   // The monospaced face sets the same name wider than the grid's proportional one.
   EXPECT_GT(faceText.right - faceText.left, plainText.right - plainText.left + 10);
   EXPECT_LE(std::abs((faceText.bottom - faceText.top) - (plainText.bottom - plainText.top)), 3);
-  EXPECT_EQ(face.canvas.Count(RGB(192, 192, 192)), 0);
+  const auto dark = static_cast<COLORREF>(kFontCellDarkBackdrop);
+  EXPECT_EQ(face.canvas.Count(dark), 0);
 
   FontData white = mono;
   white.color = RgbColor(255, 255, 255);
   const DrawnCell boxed(CellLook::Font, white);
   EXPECT_EQ(boxed.canvas.At(1, 1), RGB(255, 255, 255));
-  EXPECT_EQ(boxed.canvas.At(2, 2), RGB(192, 192, 192));
-  EXPECT_EQ(boxed.canvas.At(157, 15), RGB(192, 192, 192));
+  EXPECT_EQ(boxed.canvas.At(2, 2), dark);
+  EXPECT_EQ(boxed.canvas.At(157, 15), dark);
   EXPECT_EQ(boxed.canvas.At(158, 16), RGB(255, 255, 255));
   // The white letters show inside the box.
   int whiteInside = 0;
