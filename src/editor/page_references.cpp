@@ -123,4 +123,10 @@ int RenameTabSheetEntries(std::string& tabSheetList, std::string_view oldName, s
   return count;
 }
 
+std::string PageRenamedText(std::string_view newName, int references) {
+  const std::string renamed = "Renamed page to " + std::string(newName) + "; ";
+  if (references == 0) return renamed + "no references to it needed updating.";
+  return renamed + std::to_string(references) + (references == 1 ? " reference" : " references") + " updated.";
+}
+
 }  // namespace plexara

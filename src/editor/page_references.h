@@ -25,4 +25,7 @@ int RenamePageReferences(PageData& page, std::string_view oldName, std::string_v
 // of lines renamed.
 int RenameTabSheetEntries(std::string& tabSheetList, std::string_view oldName, std::string_view newName);
 
+// The status bar's report of a rename: "Renamed page to Help; 3 references updated."
+std::string PageRenamedText(std::string_view newName, int references);
+
 }  // namespace plexara

@@ -104,13 +104,17 @@ TEST(PageReferences, EveryActionThatShowsThePageTakesTheNewNameAndNothingElseCha
   EXPECT_EQ(RenamePageReferences(page, "FAQ", "Help"), 0);
 }
 
-TEST(PageReferences, TabSheetLinesNamingThePageAreRenamed) {
+TEST(PageReferences, TabSheetLinesNamingThePageAreRenamedAndTheRenameReportsTheCount) {
   std::string tabs = "faq\r\nFAQs\r\nOther\r\nFAQ";
   EXPECT_EQ(RenameTabSheetEntries(tabs, "FAQ", "Help"), 2);
   EXPECT_EQ(tabs, "Help\r\nFAQs\r\nOther\r\nHelp");
   std::string none = "";
   EXPECT_EQ(RenameTabSheetEntries(none, "FAQ", "Help"), 0);
   EXPECT_EQ(none, "");
+
+  EXPECT_EQ(PageRenamedText("Help", 0), "Renamed page to Help; no references to it needed updating.");
+  EXPECT_EQ(PageRenamedText("Help", 1), "Renamed page to Help; 1 reference updated.");
+  EXPECT_EQ(PageRenamedText("Help", 3), "Renamed page to Help; 3 references updated.");
 }
 
 }  // namespace

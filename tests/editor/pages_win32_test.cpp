@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/main_form_win32.h"
@@ -41,6 +42,21 @@ std::vector<std::string> ObjectNames(const PageData& page) {
   std::vector<std::string> names;
   for (const ObjectData& object : page.objects) names.push_back(object.command.name);
   return names;
+}
+
+// How far a radio button's caption, drawn in the button's font after the mark, reaches past the
+// button; more than 0 cuts the caption.
+int CaptionOverflow(HWND button) {
+  const std::string text = WindowText(button);
+  HDC dc = GetDC(button);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+  SIZE caption{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &caption);
+  SelectObject(dc, previous);
+  ReleaseDC(button, dc);
+  RECT client{};
+  GetClientRect(button, &client);
+  return caption.cx + GetSystemMetrics(SM_CXMENUCHECK) - client.right;
 }
 
 // The "New Page" dialog answered with a kind and a way to create the page.
@@ -127,7 +143,6 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
                                        splashFound = splash != nullptr;
                                        splashEnabled = IsWindowEnabled(splash);
                                        exitEnabled = IsWindowEnabled(ButtonOf(dialog, "Exit Form"));
-                                       SaveWindowScreenshot(dialog, "new_page_dialog");
                                        PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
                                      }});
     editor_->Command(EditorCommand::AddPage);
@@ -136,6 +151,34 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
   EXPECT_FALSE(splashEnabled);
   EXPECT_TRUE(exitEnabled);
   EXPECT_EQ(Document().pages.size(), 4u);
+
+  // The longest caption, " [Already Exists]" after "Full Screen Background", is shown whole, and
+  // so is every other one; the groups do not overlap.
+  {
+    ModalDriver newPage("New Page", NewPageSteps("Full Screen Background", "Blank Page"));
+    editor_->Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Document().pages.size(), 5u);
+  std::vector<std::pair<std::string, int>> overflows;
+  RECT typeGroup{}, createGroup{};
+  {
+    ModalDriver newPage("New Page", {[](HWND dialog) { PaintNow(dialog); },
+                                     [&](HWND dialog) {
+                                       for (int id : {101, 102, 103, 104, 105, 106, 201, 202, 203}) {
+                                         HWND button = GetDlgItem(dialog, id);
+                                         overflows.emplace_back(WindowText(button), CaptionOverflow(button));
+                                       }
+                                       GetWindowRect(GetDlgItem(dialog, 100), &typeGroup);
+                                       GetWindowRect(GetDlgItem(dialog, 200), &createGroup);
+                                       SaveWindowScreenshot(dialog, "new_page_dialog");
+                                       PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
+                                     }});
+    editor_->Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(overflows.size(), 9u);
+  EXPECT_EQ(overflows[2].first, "Full Screen Background [Already Exists]");
+  for (const auto& [caption, overflow] : overflows) EXPECT_LE(overflow, 0) << caption;
+  EXPECT_LT(typeGroup.right, createGroup.left);
 }
 
 TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {
