@@ -93,8 +93,10 @@ class NewPageDialog final : public win32::ModalDialog {
     return place;
   }
 
-  // How many pixels the radio button lacks to show its whole caption: the mark, a gap and the
-  // text as its own font draws it.
+  // How many pixels the radio button lacks to show its whole caption: the text as its own font
+  // draws it, and room for the mark and the margins a visual style keeps around mark and text
+  // (about twice the mark's width and two blanks; under a visual style at 200 % the text is cut
+  // well before the button's edge).
   static int CaptionShortfall(HWND button) {
     char text[128] = {};
     const int length = GetWindowTextA(button, text, sizeof text);
@@ -108,7 +110,7 @@ class NewPageDialog final : public win32::ModalDialog {
     ReleaseDC(button, dc);
     RECT client{};
     GetClientRect(button, &client);
-    return caption.cx + GetSystemMetrics(SM_CXMENUCHECK) + 2 * blank.cx - client.right;
+    return caption.cx + 2 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * blank.cx - client.right;
   }
 
   // The captions' width depends on the font and the screen's scale, and " [Already Exists]"

@@ -21,6 +21,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/dib_canvas_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/recording_shell.h"
@@ -44,19 +45,32 @@ std::vector<std::string> ObjectNames(const PageData& page) {
   return names;
 }
 
-// How far a radio button's caption, drawn in the button's font after the mark, reaches past the
-// button; more than 0 cuts the caption.
-int CaptionOverflow(HWND button) {
-  const std::string text = WindowText(button);
-  HDC dc = GetDC(button);
-  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
-  SIZE caption{};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &caption);
-  SelectObject(dc, previous);
-  ReleaseDC(button, dc);
+// Whether a button shows its whole caption, judged from its own painting: printed as it is and
+// printed wider, it reaches equally far to the right unless the caption was cut.
+bool ShowsWholeCaption(HWND button) {
   RECT client{};
   GetClientRect(button, &client);
-  return caption.cx + GetSystemMetrics(SM_CXMENUCHECK) - client.right;
+  const int wider = client.right + 100;
+  const auto inkRight = [&] {
+    DibCanvas canvas(wider, client.bottom, RGB(255, 0, 255));
+    SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    RECT now{};
+    GetClientRect(button, &now);
+    // The background is what the button's top right corner shows.
+    const COLORREF background = canvas.At(now.right - 1, 0);
+    for (int x = now.right - 1; x >= 0; --x)
+      for (int y = 0; y < client.bottom; ++y)
+        if (canvas.At(x, y) != background) return x;
+    return -1;
+  };
+  const int shown = inkRight();
+  RECT place{};
+  GetWindowRect(button, &place);
+  SetWindowPos(button, nullptr, 0, 0, wider, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int whole = inkRight();
+  SetWindowPos(button, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return shown >= 0 && shown == whole;
 }
 
 // The "New Page" dialog answered with a kind and a way to create the page.
@@ -159,25 +173,25 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
     editor_->Command(EditorCommand::AddPage);
   }
   ASSERT_EQ(Document().pages.size(), 5u);
-  std::vector<std::pair<std::string, int>> overflows;
+  std::vector<std::pair<std::string, bool>> captions;
   RECT typeGroup{}, createGroup{};
   {
     ModalDriver newPage("New Page", {[](HWND dialog) { PaintNow(dialog); },
                                      [&](HWND dialog) {
+                                       SaveWindowScreenshot(dialog, "new_page_dialog");
                                        for (int id : {101, 102, 103, 104, 105, 106, 201, 202, 203}) {
                                          HWND button = GetDlgItem(dialog, id);
-                                         overflows.emplace_back(WindowText(button), CaptionOverflow(button));
+                                         captions.emplace_back(WindowText(button), ShowsWholeCaption(button));
                                        }
                                        GetWindowRect(GetDlgItem(dialog, 100), &typeGroup);
                                        GetWindowRect(GetDlgItem(dialog, 200), &createGroup);
-                                       SaveWindowScreenshot(dialog, "new_page_dialog");
                                        PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
                                      }});
     editor_->Command(EditorCommand::AddPage);
   }
-  ASSERT_EQ(overflows.size(), 9u);
-  EXPECT_EQ(overflows[2].first, "Full Screen Background [Already Exists]");
-  for (const auto& [caption, overflow] : overflows) EXPECT_LE(overflow, 0) << caption;
+  ASSERT_EQ(captions.size(), 9u);
+  EXPECT_EQ(captions[2].first, "Full Screen Background [Already Exists]");
+  for (const auto& [caption, whole] : captions) EXPECT_TRUE(whole) << caption;
   EXPECT_LT(typeGroup.right, createGroup.left);
 }
 
