@@ -1,6 +1,7 @@
 #include "editor/create_folder_dialog_win32.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "editor/project_lifecycle.h"
@@ -9,7 +10,7 @@
 #include "platform/shell_seam.h"
 #include "player/action_shell.h"
 #include "properties/shell_folder_tree_win32.h"
-#include "storage/packed_tree.h"
+#include "storage/file_names.h"
 
 namespace plexara {
 namespace {
@@ -52,6 +53,13 @@ class CreateFolderDialog final : public win32::ModalDialog {
     const std::string location = tree_->SelectedPath();
     const std::string name(TrimmedText(ItemText(kName)));
     if (name.empty() || !IsFolder(location)) return true;
+    // A name must make one folder right inside the location, never a path that leads elsewhere
+    // or a name the platform refuses or changes.
+    if (const std::optional<std::string> refusal = FileNameRefusal(name, "folder name")) {
+      ShowInformationBox(CurrentMessageBoxes(), *refusal, "Information", hwnd());
+      SetFocus(Item(kName));
+      return true;
+    }
     const std::string base = WithoutTrailingBackslash(location);
     const std::string path = base + "\\" + name;
     if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
@@ -59,8 +67,7 @@ class CreateFolderDialog final : public win32::ModalDialog {
                          hwnd());
       return true;
     }
-    // A name must make one folder right inside the location, never a path that leads elsewhere.
-    if (!IsSafePackedName(name) || !CreateDirectoryA(path.c_str(), nullptr)) {
+    if (!CreateDirectoryA(path.c_str(), nullptr)) {
       CurrentMessageBoxes().Show(
           {"An error occurred.", "Error", MessageButtons::Ok, MessageIcon::Error, hwnd()});
       return true;

@@ -12,6 +12,7 @@
 #include "editor/editor_icons_win32.h"
 #include "editor/new_page_dialog_win32.h"
 #include "editor/page_creation.h"
+#include "editor/page_references.h"
 #include "editor/page_templates_win32.h"
 #include "editor/page_thumbnail_win32.h"
 #include "editor/project_lifecycle.h"
@@ -129,6 +130,49 @@ void TMainForm::LoadPageFromTemplate() {
   MarkModified(true);
   // Parks the new content in the temp copy and loads it from there, window and surface anew.
   SwitchToPage();
+}
+
+void TMainForm::SetTabCaption(int index, const std::string& text) {
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = const_cast<char*>(text.c_str());
+  TabCtrl_SetItem(tabs_, index, &item);
+  // The tab control narrows the tab but leaves the end of a longer caption on the strip: the strip
+  // (not the page area, which the design area covers) is painted again.
+  RECT strip{};
+  GetClientRect(tabs_, &strip);
+  RECT display = strip;
+  TabCtrl_AdjustRect(tabs_, FALSE, &display);
+  strip.bottom = display.top;
+  InvalidateRect(tabs_, &strip, TRUE);
+}
+
+int TMainForm::RenameReferencesToPage(const std::string& oldName, const std::string& newName) {
+  int count = RenamePageReferences(workingPage_->page(), oldName, newName);
+  count += RenameTabSheetEntries(document_.settings.tabSheetList, oldName, newName);
+  RECT area{};
+  GetClientRect(designArea_.hwnd(), &area);
+  for (std::size_t i = 0; i < document_.pages.size(); ++i) {
+    if (static_cast<int>(i) == document_.currentPage) continue;
+    TAutoFormInfo& entry = document_.pages[i];
+    // Where a tab change would read the page from: its temp copy, else its file in the project.
+    const std::string path = entry.pageModified ? TempCopyPath(context_.exeFolder, entry.name)
+                                                : PageFilePath(document_.projectFolder, entry.name);
+    PageData page;
+    if (!LoadPageFile(path, page)) continue;  // the codec has reported it
+    const int found = RenamePageReferences(page, oldName, newName);
+    if (found == 0) continue;
+    if (!entry.pageModified) {
+      // As a tab change centres a page read from the project folder.
+      page.left = CentredOffset(area.right, page.width);
+      page.top = CentredOffset(area.bottom, page.height);
+    }
+    // The change waits in the temp copy for the next save, like any other edit of the page.
+    if (!SavePageFile(TempCopyPath(context_.exeFolder, entry.name), page)) continue;
+    entry.pageModified = true;
+    count += found;
+  }
+  return count;
 }
 
 void TMainForm::PreviewPage() {

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "editor/page_references.h"
 #include "editor/project_lifecycle.h"
 #include "platform/shell_seam.h"
 #include "properties/action_dialogs_win32.h"
@@ -235,14 +236,14 @@ void TMainForm::RenamePage(const std::string& text) {
   DeleteFileA(TempCopyPath(context_.exeFolder, current).c_str());
   if (document_.currentPage >= 0 && document_.currentPage < static_cast<int>(document_.pages.size())) {
     document_.pages[static_cast<std::size_t>(document_.currentPage)].name = text;
-    TCITEMA item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<char*>(text.c_str());
-    TabCtrl_SetItem(tabs_, document_.currentPage, &item);
+    SetTabCaption(document_.currentPage, text);
   }
   if (SheetRow* shown = sheet_.Row(1)) shown->value = text;
+  const int references = RenameReferencesToPage(current, text);
   MarkModified(true);
-  // The selector is refilled once the grid has finished with this cell.
+  // The selector is refilled once the grid has finished with this cell; the refill rewrites the
+  // status bar, so the rename's report follows it.
+  pendingStatus_ = PageRenamedText(text, references);
   PostMessageA(hwnd(), kRefillSelectorMessage, 0, 0);
   designWindow_.RefreshDesignSurface();
 }

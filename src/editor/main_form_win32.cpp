@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "editor/about_box_win32.h"
 #include "editor/editor_icons_win32.h"
@@ -609,6 +610,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case kRefillSelectorMessage:
       RebuildObjectSelector();
+      if (!pendingStatus_.empty()) SetStatusText(0, std::exchange(pendingStatus_, {}));
       return 0;
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lParam) == multiLabel_) {

@@ -149,6 +149,14 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void LoadPageFromTemplate();
   void PreviewPage();
   void ManagePageTemplates();
+  // The tab of the page at index shows text, the strip painted anew so no longer caption shows
+  // through.
+  void SetTabCaption(int index, const std::string& text);
+  // After the current page was renamed: every action, menu item, list item and tab-sheet line of
+  // the project that showed the page by oldName shows newName. Pages other than the current one
+  // are read, rewritten and parked as modified temp copies only when they held a reference.
+  // Returns how many references changed.
+  int RenameReferencesToPage(const std::string& oldName, const std::string& newName);
 
   // ---- object templates (main_form_templates_win32.cpp) ----
   void LoadTemplateGroups();
@@ -234,6 +242,8 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   RowSheet sheet_;
   bool gridBuilding_ = false;  // the program itself writes cells: the grid's events do nothing
   bool validating_ = false;
+  // Shown in the status bar once the selector has been refilled (which rewrites the status).
+  std::string pendingStatus_;
   bool gridShown_ = false;
   GroupList groupList_;
   DesignArea designArea_;

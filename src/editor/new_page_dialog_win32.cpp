@@ -38,7 +38,9 @@ constexpr std::array<SourceChoice, 3> kSourceChoices = {{
 }};
 
 constexpr std::string_view kAlreadyExists = " [Already Exists]";
+constexpr int kTypeGroup = 100;
 constexpr int kFirstKind = 101;
+constexpr int kCreateGroup = 200;
 constexpr int kFirstSource = 201;
 
 bool ProjectHasKind(const std::vector<TAutoFormInfo>& pages, PageKind kind) {
@@ -61,6 +63,8 @@ class NewPageDialog final : public win32::ModalDialog {
       SetItemText(id, std::string(choice.caption) + std::string(kAlreadyExists));
       EnableWindow(Item(id), FALSE);
     }
+    WidenGroupToCaptions(kTypeGroup, kFirstKind, static_cast<int>(kKindChoices.size()));
+    WidenGroupToCaptions(kCreateGroup, kFirstSource, static_cast<int>(kSourceChoices.size()));
     CheckRadioButton(hwnd(), kFirstKind, kFirstKind + static_cast<int>(kKindChoices.size()) - 1,
                      kFirstKind);
     CheckRadioButton(hwnd(), kFirstSource,
@@ -82,6 +86,60 @@ class NewPageDialog final : public win32::ModalDialog {
     return true;
   }
 
+  RECT PlaceOf(HWND control) const {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+  }
+
+  // How many pixels the radio button lacks to show its whole caption: the text as its own font
+  // draws it, and room for the mark and the margins a visual style keeps around mark and text
+  // (about twice the mark's width and two blanks; under a visual style at 200 % the text is cut
+  // well before the button's edge).
+  static int CaptionShortfall(HWND button) {
+    char text[128] = {};
+    const int length = GetWindowTextA(button, text, sizeof text);
+    HDC dc = GetDC(button);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+    SIZE caption{}, blank{};
+    GetTextExtentPoint32A(dc, text, length, &caption);
+    GetTextExtentPoint32A(dc, " ", 1, &blank);
+    SelectObject(dc, previous);
+    ReleaseDC(button, dc);
+    RECT client{};
+    GetClientRect(button, &client);
+    return caption.cx + 2 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * blank.cx - client.right;
+  }
+
+  // The captions' width depends on the font and the screen's scale, and " [Already Exists]"
+  // lengthens some: when a caption does not fit, its group and the group's buttons widen by what
+  // the longest lacks, and whatever lies to the right of the group (the other group, OK and
+  // Cancel) and the dialog's right edge move along.
+  void WidenGroupToCaptions(int groupId, int firstId, int count) {
+    int extra = 0;
+    for (int i = 0; i < count; ++i) extra = std::max(extra, CaptionShortfall(Item(firstId + i)));
+    if (extra <= 0) return;
+    const RECT group = PlaceOf(Item(groupId));
+    constexpr UINT kKeep = SWP_NOZORDER | SWP_NOACTIVATE;
+    for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      const int id = GetDlgCtrlID(child);
+      const RECT place = PlaceOf(child);
+      if (id == groupId || (id >= firstId && id < firstId + count)) {
+        SetWindowPos(child, nullptr, 0, 0, place.right - place.left + extra, place.bottom - place.top,
+                     kKeep | SWP_NOMOVE);
+      } else if (place.left >= group.right || id == IDOK || id == IDCANCEL) {
+        SetWindowPos(child, nullptr, place.left + extra, place.top, 0, 0, kKeep | SWP_NOSIZE);
+      }
+    }
+    RECT frame{};
+    GetWindowRect(hwnd(), &frame);
+    // Still centred where it was.
+    SetWindowPos(hwnd(), nullptr, frame.left - extra / 2, frame.top, frame.right - frame.left + extra,
+                 frame.bottom - frame.top, kKeep);
+  }
+
   const std::vector<TAutoFormInfo>& pages_;
   NewPageChoice choice_;
 };
@@ -92,7 +150,7 @@ win32::DialogTemplate Layout() {
   constexpr int kCreateLeft = 7 + kTypeWidth + 7, kWidth = kCreateLeft + kCreateWidth + 7;
   constexpr int kButtonTop = kGroupTop + kTypeHeight + 8, kHeight = kButtonTop + 14 + 7;
   win32::DialogTemplate layout("New Page", kWidth, kHeight);
-  layout.Add("BUTTON", "Page Type", -1, 7, kGroupTop, kTypeWidth, kTypeHeight, BS_GROUPBOX);
+  layout.Add("BUTTON", "Page Type", kTypeGroup, 7, kGroupTop, kTypeWidth, kTypeHeight, BS_GROUPBOX);
   for (std::size_t i = 0; i < kKindChoices.size(); ++i) {
     const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
     layout.Add("BUTTON", std::string(kKindChoices[i].caption), kFirstKind + static_cast<int>(i), 15,
@@ -100,7 +158,7 @@ win32::DialogTemplate Layout() {
                BS_AUTORADIOBUTTON | first);
   }
   constexpr int kCreateHeight = 16 + static_cast<int>(kSourceChoices.size()) * kRow;
-  layout.Add("BUTTON", "Create Page", -1, kCreateLeft, kGroupTop, kCreateWidth, kCreateHeight,
+  layout.Add("BUTTON", "Create Page", kCreateGroup, kCreateLeft, kGroupTop, kCreateWidth, kCreateHeight,
              BS_GROUPBOX | WS_GROUP);
   for (std::size_t i = 0; i < kSourceChoices.size(); ++i) {
     const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;

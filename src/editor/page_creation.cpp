@@ -8,16 +8,17 @@
 namespace plexara {
 
 std::string NewPageName(const std::vector<TAutoFormInfo>& pages, std::string_view baseName) {
-  const auto clashes = [&](auto&& equal) {
-    return std::any_of(pages.begin(), pages.end(),
-                       [&](const TAutoFormInfo& entry) { return equal(entry.name); });
+  // A page's name is its file's name, and the platform's file names are blind to letter case:
+  // a candidate that equals a page name in any case would share that page's file.
+  const auto taken = [&](std::string_view candidate) {
+    return std::any_of(pages.begin(), pages.end(), [&](const TAutoFormInfo& entry) {
+      return SameTextIgnoringCase(entry.name, candidate);
+    });
   };
-  if (!clashes([&](const std::string& name) { return SameTextIgnoringCase(name, baseName); })) {
-    return std::string(baseName);
-  }
+  if (!taken(baseName)) return std::string(baseName);
   for (int n = 1;; ++n) {
     std::string candidate = std::string(baseName) + std::to_string(n);
-    if (!clashes([&](const std::string& name) { return name == candidate; })) return candidate;
+    if (!taken(candidate)) return candidate;
   }
 }
 

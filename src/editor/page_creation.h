@@ -14,7 +14,7 @@
 namespace plexara {
 
 // The name a new page of the kind gets: its display name, or when a page already has that name
-// in any letter case, the name followed by 1, 2, ... until no page has exactly that name.
+// in any letter case, the name followed by 1, 2, ... until no page has that name in any case.
 std::string NewPageName(const std::vector<TAutoFormInfo>& pages, std::string_view baseName);
 
 // Gives every object without a name its default name, in list order.

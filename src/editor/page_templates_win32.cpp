@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@
 #include "platform/picture_draw_win32.h"
 #include "platform/shell_seam.h"
 #include "platform/wait_cursor_win32.h"
-#include "storage/packed_tree.h"
+#include "storage/file_names.h"
 #include "storage/picture.h"
 
 namespace plexara {
@@ -280,9 +281,13 @@ class PageTemplateDialog final : public win32::ModalDialog {
     const std::string oldName = ItemCaption(index);
     if (newName == oldName) return false;
     const std::string folder = CategoryFolder();
-    // A caption that is no plain file name would move the template out of its category.
-    if (!IsSafePackedName(newName) ||
-        !MoveFileA(Join(folder, oldName).c_str(), Join(folder, newName).c_str())) {
+    // A caption that is no plain file name would move the template out of its category, or name
+    // a file the platform refuses or changes.
+    if (const std::optional<std::string> refusal = FileNameRefusal(newName, "template name")) {
+      ShowInformationBox(CurrentMessageBoxes(), *refusal, "Information", hwnd());
+      return false;
+    }
+    if (!MoveFileA(Join(folder, oldName).c_str(), Join(folder, newName).c_str())) {
       CurrentMessageBoxes().Show(
           {"Rename failed.", "Error", MessageButtons::Ok, MessageIcon::Error, hwnd()});
       return false;

@@ -1,9 +1,11 @@
 #include "editor/template_group_dialog_win32.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/modal_dialog_win32.h"
 #include "platform/shell_seam.h"
+#include "storage/file_names.h"
 
 namespace plexara {
 namespace {
@@ -36,6 +38,12 @@ class TemplateGroupDialog final : public win32::ModalDialog {
     if (id != IDOK) return false;
     const std::string typed = Trimmed(ItemText(kNameEdit));
     if (typed.empty()) return true;
+    // The group is a folder of that name.
+    if (const std::optional<std::string> refusal = FileNameRefusal(typed, "group name")) {
+      ShowInformationBox(CurrentMessageBoxes(), *refusal, "Information", hwnd());
+      SetFocus(Item(kNameEdit));
+      return true;
+    }
     if (exists_(typed)) {
       ShowInformationBox(CurrentMessageBoxes(), "\"" + typed + "\" already exists.", "Information",
                          hwnd());

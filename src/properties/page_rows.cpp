@@ -1,10 +1,11 @@
 #include "properties/page_rows.h"
 
 #include <array>
+#include <utility>
 
 #include "properties/row_fields.h"
 #include "storage/ascii_case.h"
-#include "storage/packed_tree.h"
+#include "storage/file_names.h"
 
 namespace plexara {
 namespace {
@@ -166,11 +167,8 @@ PageRenameCheck CheckPageRename(const std::vector<TAutoFormInfo>& pages, std::st
     if (SameTextIgnoringCase(page.name, text))
       return {PageRenameOutcome::Duplicate, "A page named " + std::string(text) + " already exists."};
   }
-  if (!IsSafePackedName(text))
-    return {PageRenameOutcome::NotAFileName,
-            "\"" + std::string(text) +
-                "\" can not be a page name: a page is saved as a file of that name, so it may not be empty, "
-                "contain \\ / : or control characters, be . or .., end in a dot or a blank, or be a device name."};
+  if (std::optional<std::string> refusal = FileNameRefusal(text, "page name"))
+    return {PageRenameOutcome::NotAFileName, std::move(*refusal)};
   return {PageRenameOutcome::Rename, {}};
 }
 

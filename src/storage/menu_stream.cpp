@@ -74,7 +74,7 @@ std::string EncodeMenuItemAction(const MenuItemAction& action) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-bool DecodeMenuItemAction(std::string_view hint, MenuItemAction& action) {
+bool TryDecodeMenuItemAction(std::string_view hint, MenuItemAction& action) {
   MenuItemAction decoded;
   if (!hint.empty()) {
     MemoryInStream in({reinterpret_cast<const std::uint8_t*>(hint.data()), hint.size()});
@@ -82,13 +82,16 @@ bool DecodeMenuItemAction(std::string_view hint, MenuItemAction& action) {
                     ReadLengthPrefixed(in, decoded.actionTarget) &&
                     ReadLengthPrefixed(in, decoded.actionParameters) &&
                     ReadLengthPrefixed(in, decoded.actionFolder) && ReadBool(in, decoded.closeAfterAction);
-    if (!ok) {
-      ReportStreamError(kCodeDecodeMenuItemAction);
-      return false;
-    }
+    if (!ok) return false;
   }
   action = std::move(decoded);
   return true;
+}
+
+bool DecodeMenuItemAction(std::string_view hint, MenuItemAction& action) {
+  if (TryDecodeMenuItemAction(hint, action)) return true;
+  ReportStreamError(kCodeDecodeMenuItemAction);
+  return false;
 }
 
 }  // namespace plexara

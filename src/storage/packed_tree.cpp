@@ -18,6 +18,7 @@
 
 #include "storage/ascii_case.h"
 #include "storage/error_report.h"
+#include "storage/file_names.h"
 #include "storage/primitives.h"
 
 namespace plexara {
@@ -30,21 +31,6 @@ constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 // empty name plus its size.
 constexpr std::uint64_t kMinFolderEntrySize = 4 + 4 + 4;
 constexpr std::uint64_t kMinFileEntrySize = 4 + 4;
-
-// Device names the platform opens instead of a file, whatever the folder or extension.
-bool IsReservedDeviceName(std::string_view name) {
-  std::string_view base = name.substr(0, name.find('.'));
-  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  const std::string upper = UpperAscii(base);
-  static constexpr std::array<std::string_view, 6> kPlain = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-  if (std::find(kPlain.begin(), kPlain.end(), upper) != kPlain.end()) return true;
-  if (upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT"))) {
-    // Digits 1-9 and, in the Western code page, the superscripts 1, 2 and 3.
-    static constexpr std::string_view kDeviceDigits = "123456789\xB9\xB2\xB3";
-    return kDeviceDigits.find(upper[3]) != std::string_view::npos;
-  }
-  return false;
-}
 
 // At the root, where an unpacking player keeps its running copy, the player's name counts in any
 // letter case: the platform's file names are case-blind, so every spelling is that same file.

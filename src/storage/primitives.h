@@ -47,6 +47,9 @@ bool ReadMenuItem(InStream& in, MenuItemData* item);
 // The action record kept in an action item's hint. An empty hint decodes as no action.
 std::string EncodeMenuItemAction(const MenuItemAction& action);
 bool DecodeMenuItemAction(std::string_view hint, MenuItemAction& action);
+// As DecodeMenuItemAction without the report: for readers that only look for something in the
+// hint and leave a hint that does not decode as it is.
+bool TryDecodeMenuItemAction(std::string_view hint, MenuItemAction& action);
 
 // Deepest menu nesting a file may hold; deeper trees are damaged or hostile data.
 inline constexpr int kMaxMenuDepth = 32;

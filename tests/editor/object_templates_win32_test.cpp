@@ -340,7 +340,7 @@ TEST_F(ObjectTemplates, DeletingAGroupStopsAtAFileItCannotDeleteAndAtAStrayFile)
   EXPECT_EQ(Items(), std::vector<std::string>{"Image001"});
 }
 
-TEST_F(ObjectTemplates, TheNewGroupDialogRefusesATakenNameAndAddsTheTrimmedOne) {
+TEST_F(ObjectTemplates, TheNewGroupDialogRefusesATakenOrUnfitNameAndAddsTheTrimmedOne) {
   constexpr int kNameEdit = 101;
   const auto type = [](HWND dialog, const std::string& text) {
     HWND edit = GetDlgItem(dialog, kNameEdit);
@@ -359,6 +359,14 @@ TEST_F(ObjectTemplates, TheNewGroupDialogRefusesATakenNameAndAddsTheTrimmedOne) 
           [&](HWND dialog) {
             EXPECT_EQ(shell_.log,
                       std::vector<std::string>{"inform Information: \"Buttons\" already exists."});
+            type(dialog, "A|B");
+          },
+          // A group is a folder: a name the platform refuses is refused, saying why.
+          [&](HWND dialog) {
+            ASSERT_EQ(shell_.log.size(), 2u);
+            EXPECT_EQ(shell_.log[1],
+                      "inform Information: \"A|B\" can not be a group name: the character | is not allowed (a "
+                      "name may not hold \\ / : * ? \" < > |).");
             type(dialog, "   ");
           },
           // Still open after a blank name; the field takes 20 characters.
@@ -366,7 +374,7 @@ TEST_F(ObjectTemplates, TheNewGroupDialogRefusesATakenNameAndAddsTheTrimmedOne) 
       });
   editor_.Command(EditorCommand::AddTemplateGroup);
   EXPECT_TRUE(driver.finished());
-  EXPECT_EQ(shell_.log.size(), 1u);
+  EXPECT_EQ(shell_.log.size(), 2u);
   EXPECT_TRUE(Exists(Group("Logos and more wor")));
   ASSERT_EQ(TabCtrl_GetItemCount(Tabs()), 4);
   EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 3);

@@ -21,9 +21,10 @@ TEST(PageCreation, NewPageNamesAreNumberedOnlyWhenTheNameIsTaken) {
   } const cases[] = {
       {Pages({"Main Page"}), "Sub Page"},
       {Pages({"Main Page", "Sub Page", "Sub Page1"}), "Sub Page2"},
-      // The base clashes in any case; the numbered names must differ exactly.
+      // Every candidate clashes in any case: page names are file names, blind to letter case.
       {Pages({"SUB PAGE", "Sub Page1"}), "Sub Page2"},
-      {Pages({"sub page", "SUB PAGE1"}), "Sub Page1"},
+      {Pages({"Sub Page", "SUB PAGE1"}), "Sub Page2"},
+      {Pages({"sub page", "SUB PAGE1", "sub page2"}), "Sub Page3"},
   };
   for (const Case& c : cases) EXPECT_EQ(NewPageName(c.pages, "Sub Page"), c.expected);
 }

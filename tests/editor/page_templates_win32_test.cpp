@@ -176,8 +176,8 @@ TEST_F(PageTemplates, ManagerAddsTheFirstFreeNumberRenamesAndDeletesWithThumbnai
                 ColouredPage(RgbColor(240, 240, 240), RgbColor(90, 90, 90), 3, true));
   const std::string normal = Category("Normal");
   ScopedShellRecording recording;
-  // Add: Yes; the failed rename's box; Delete: Yes.
-  recording.boxes.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes};
+  // Add: Yes; the failed rename's box; the refused name's box; Delete: Yes.
+  recording.boxes.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Yes};
   const PageData current = ColouredPage(RgbColor(0, 128, 0), RgbColor(200, 255, 200), 1, true);
   bool hasCancel = true;
   std::string afterAdd, failedCaption;
@@ -214,6 +214,11 @@ TEST_F(PageTemplates, ManagerAddsTheFirstFreeNumberRenamesAndDeletesWithThumbnai
                             SelectItem(ListOf(dialog), 1);
                             PostClick(ButtonOf(dialog, "&Rename"));
                           },
+                          [&](HWND dialog) { typeCaption(dialog, "Q?"); },  // no file name: refused
+                          [&](HWND dialog) {
+                            SelectItem(ListOf(dialog), 1);
+                            PostClick(ButtonOf(dialog, "&Rename"));
+                          },
                           [&](HWND dialog) { typeCaption(dialog, "Meadow"); },
                           [&](HWND dialog) {
                             EXPECT_TRUE(Exists(normal + "\\Meadow"));
@@ -240,6 +245,8 @@ TEST_F(PageTemplates, ManagerAddsTheFirstFreeNumberRenamesAndDeletesWithThumbnai
   EXPECT_EQ(recording.log,
             (std::vector<std::string>{"ask Confirm: Add current page as a template, continue?",
                                       "inform Error: Rename failed.",
+                                      "inform Information: \"Q?\" can not be a template name: the character ? "
+                                      "is not allowed (a name may not hold \\ / : * ? \" < > |).",
                                       "ask Confirm: Delete selected item, continue?"}));
 }
 

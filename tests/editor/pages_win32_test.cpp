@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/main_form_win32.h"
@@ -20,6 +21,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/dib_canvas_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
 #include "support/recording_shell.h"
@@ -41,6 +43,34 @@ std::vector<std::string> ObjectNames(const PageData& page) {
   std::vector<std::string> names;
   for (const ObjectData& object : page.objects) names.push_back(object.command.name);
   return names;
+}
+
+// Whether a button shows its whole caption, judged from its own painting: printed as it is and
+// printed wider, it reaches equally far to the right unless the caption was cut.
+bool ShowsWholeCaption(HWND button) {
+  RECT client{};
+  GetClientRect(button, &client);
+  const int wider = client.right + 100;
+  const auto inkRight = [&] {
+    DibCanvas canvas(wider, client.bottom, RGB(255, 0, 255));
+    SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    RECT now{};
+    GetClientRect(button, &now);
+    // The background is what the button's top right corner shows.
+    const COLORREF background = canvas.At(now.right - 1, 0);
+    for (int x = now.right - 1; x >= 0; --x)
+      for (int y = 0; y < client.bottom; ++y)
+        if (canvas.At(x, y) != background) return x;
+    return -1;
+  };
+  const int shown = inkRight();
+  RECT place{};
+  GetWindowRect(button, &place);
+  SetWindowPos(button, nullptr, 0, 0, wider, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int whole = inkRight();
+  SetWindowPos(button, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return shown >= 0 && shown == whole;
 }
 
 // The "New Page" dialog answered with a kind and a way to create the page.
@@ -127,7 +157,6 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
                                        splashFound = splash != nullptr;
                                        splashEnabled = IsWindowEnabled(splash);
                                        exitEnabled = IsWindowEnabled(ButtonOf(dialog, "Exit Form"));
-                                       SaveWindowScreenshot(dialog, "new_page_dialog");
                                        PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
                                      }});
     editor_->Command(EditorCommand::AddPage);
@@ -136,6 +165,34 @@ TEST_F(EditorPages, AddsBlankAndDuplicatedPagesAndOffersASingleKindOnlyOnce) {
   EXPECT_FALSE(splashEnabled);
   EXPECT_TRUE(exitEnabled);
   EXPECT_EQ(Document().pages.size(), 4u);
+
+  // The longest caption, " [Already Exists]" after "Full Screen Background", is shown whole, and
+  // so is every other one; the groups do not overlap.
+  {
+    ModalDriver newPage("New Page", NewPageSteps("Full Screen Background", "Blank Page"));
+    editor_->Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(Document().pages.size(), 5u);
+  std::vector<std::pair<std::string, bool>> captions;
+  RECT typeGroup{}, createGroup{};
+  {
+    ModalDriver newPage("New Page", {[](HWND dialog) { PaintNow(dialog); },
+                                     [&](HWND dialog) {
+                                       SaveWindowScreenshot(dialog, "new_page_dialog");
+                                       for (int id : {101, 102, 103, 104, 105, 106, 201, 202, 203}) {
+                                         HWND button = GetDlgItem(dialog, id);
+                                         captions.emplace_back(WindowText(button), ShowsWholeCaption(button));
+                                       }
+                                       GetWindowRect(GetDlgItem(dialog, 100), &typeGroup);
+                                       GetWindowRect(GetDlgItem(dialog, 200), &createGroup);
+                                       PostKey(GetDlgItem(dialog, IDOK), VK_ESCAPE);
+                                     }});
+    editor_->Command(EditorCommand::AddPage);
+  }
+  ASSERT_EQ(captions.size(), 9u);
+  EXPECT_EQ(captions[2].first, "Full Screen Background [Already Exists]");
+  for (const auto& [caption, whole] : captions) EXPECT_TRUE(whole) << caption;
+  EXPECT_LT(typeGroup.right, createGroup.left);
 }
 
 TEST_F(EditorPages, DeletesPagesButTheMainPageAndTheirFilesGoAtTheNextSave) {

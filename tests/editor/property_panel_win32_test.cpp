@@ -1,7 +1,8 @@
 // The property panel of the editor's main window on the sample project: the grid follows the
 // selection, typed numbers are validated when the cell is left (a rejected one also stops the
 // command that asked for the edit to be committed), choices rebuild the rows that depend on them,
-// page renames are checked, and a page written by any tool shows the values its file holds.
+// page renames are checked (page names are file names) and carry every reference to the page, and
+// a page written by any tool shows the values its file holds.
 #include <gtest/gtest.h>
 #include <windows.h>
 // commctrl.h needs the types of windows.h declared first.
@@ -26,6 +27,7 @@
 #include "sample/sample_project.h"
 #include "storage/action_targets.h"
 #include "storage/page_file.h"
+#include "storage/primitives.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
 #include "support/dib_canvas_win32.h"
@@ -89,6 +91,25 @@ class PropertyPanel : public ::testing::Test {
     SendMessageA(editor_->form()->hwnd(), WM_COMMAND,
                  MAKEWPARAM(GetDlgCtrlID(Selector()), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(Selector()));
+  }
+  HWND Tabs() const { return FindWindowExA(editor_->form()->hwnd(), nullptr, WC_TABCONTROLA, nullptr); }
+  void SelectTab(int index) {
+    TabCtrl_SetCurSel(Tabs(), index);
+    editor_->form()->SwitchToPage();
+  }
+  std::string TabCaption(int index) const {
+    char text[256] = {};
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    TabCtrl_GetItem(Tabs(), index, &item);
+    return text;
+  }
+  std::vector<std::string> PageNames() const {
+    std::vector<std::string> names;
+    for (const TAutoFormInfo& page : editor_->form()->document().pages) names.push_back(page.name);
+    return names;
   }
   std::string StatusText() const {
     char text[256] = {};
@@ -247,6 +268,101 @@ TEST_F(PropertyPanel, PageRenamesAreCheckedAndActionChoicesRebuildTheirRows) {
   Grid().SetValue(kindRow, "Exit");
   EXPECT_TRUE(Grid().ReadOnly(kindRow + 1));
   EXPECT_TRUE(Grid().ReadOnly(kindRow + 2));
+}
+
+TEST_F(PropertyPanel, PageNamesAreFileNamesInAnyLetterCase) {
+  SelectTab(1);
+  ASSERT_EQ(Page().pageName, sample::kSubPageName);
+  const std::size_t objects = Page().objects.size();
+  ASSERT_GT(objects, 0u);
+  TypeInto("PageName", "FAQ?");
+  LeaveCell();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0],
+            "Information: \"FAQ?\" can not be a page name: the character ? is not allowed (a name "
+            "may not hold \\ / : * ? \" < > |).");
+  EXPECT_EQ(Page().pageName, sample::kSubPageName);
+  EXPECT_EQ(Grid().Value(1), sample::kSubPageName);
+  EXPECT_EQ(TabCaption(1), sample::kSubPageName);
+  // The page leaves its tab and comes back whole.
+  SelectTab(0);
+  SelectTab(1);
+  EXPECT_EQ(Page().pageName, sample::kSubPageName);
+  EXPECT_EQ(Page().objects.size(), objects);
+
+  // Add Page numbers past every candidate that a page has in any letter case: two such pages would
+  // share one file.
+  TypeInto("PageName", "SUB PAGE1");
+  LeaveCell();
+  for (int added = 0; added < 2; ++added) {
+    ModalDriver newPage("New Page", {[](HWND dialog) { testing_support::PostClick(GetDlgItem(dialog, IDOK)); }});
+    editor_->Command(EditorCommand::AddPage);
+  }
+  EXPECT_EQ(PageNames(), (std::vector<std::string>{sample::kMainPageName, "SUB PAGE1", "Sub Page", "Sub Page2"}));
+  EXPECT_EQ(TabCaption(3), "Sub Page2");
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(PropertyPanel, ARenameCarriesEveryReferenceToThePageAndSaysHowMany) {
+  SelectTab(1);
+  TypeInto("PageName", "More");
+  LeaveCell();
+  EXPECT_TRUE(boxes_.shown.empty());
+  // The Main Page shows it from two objects, an item of its menu bar and one of its right-click
+  // menu; that page is not on screen, so its temp copy holds the change until the save.
+  EXPECT_TRUE(WaitUntil([&] { return StatusText() == "Renamed page to More; 4 references updated."; }, 5s))
+      << StatusText();
+  EXPECT_TRUE(editor_->form()->document().pages[0].pageModified);
+
+  editor_->Command(EditorCommand::Save);
+  PageData main;
+  ASSERT_TRUE(LoadPageFile(PageFilePath(editor_->project(), sample::kMainPageName), main));
+  int showing = 0;
+  for (const ObjectData& object : main.objects) {
+    if (object.command.actionKind != kActionShowSubPage) continue;
+    EXPECT_EQ(object.command.actionTarget, "More") << object.command.name;
+    ++showing;
+  }
+  EXPECT_EQ(showing, 2);
+  for (const MenuItemData* item : {&main.menuBar[0].items[0], &main.popupMenu[0]}) {
+    MenuItemAction action;
+    ASSERT_TRUE(DecodeMenuItemAction(item->hint, action));
+    EXPECT_EQ(action.actionTarget, "More") << item->caption;
+  }
+  ProjectData project;
+  ASSERT_TRUE(LoadProjectFile(ProjectFilePath(editor_->project()), project, ReservedByte::Skip));
+  ASSERT_EQ(project.pages.size(), 2u);
+  EXPECT_EQ(project.pages[1].name, "More");
+}
+
+TEST_F(PropertyPanel, ARenameToAShorterNameLeavesNothingOfTheOldCaptionOnTheTabStrip) {
+  SelectTab(1);
+  TypeInto("PageName", "D");
+  LeaveCell();
+  HWND tabs = Tabs();
+  RECT first{};
+  TabCtrl_GetItemRect(tabs, 0, &first);
+  RECT window{};
+  GetWindowRect(tabs, &window);
+  const int width = window.right - window.left, height = first.bottom + 2;
+  // The strip as it is on the screen.
+  const auto strip = [&] {
+    testing_support::DibCanvas canvas(width, height, RGB(0, 0, 0));
+    HDC screen = GetDC(nullptr);
+    BitBlt(canvas.dc(), 0, 0, width, height, screen, window.left, window.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels.push_back(canvas.At(x, y));
+    return pixels;
+  };
+  WaitUntil([] { return false; }, 300ms);
+  const std::vector<COLORREF> shown = strip();
+  // Painted whole again, it must look the same: nothing stale was left.
+  RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  WaitUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(shown == strip());
+  testing_support::SaveWindowScreenshot(editor_->form()->hwnd(), "editor-renamed-tab");
 }
 
 TEST_F(PropertyPanel, APageWrittenElsewhereShowsWhatItsFileHolds) {

@@ -338,22 +338,29 @@ TEST(CreateNewFolder, StaysOpenOnANameThatExistsOrCannotBeMadeAndMakesANewOne) {
           [&](HWND dialog) { okWhenBlank = IsWindowEnabled(GetDlgItem(dialog, IDOK)); },
           tryName("Existing"),
           tryName("..\\Elsewhere"),  // a name never leads out of the location
+          tryName("FAQ?"),           // nor is a name the platform refuses
           tryName(" Fresh "),
       });
   std::string location = temp.str(), name;
   ASSERT_TRUE(ShowCreateFolderDialog(nullptr, "", location, name));
   EXPECT_TRUE(driver.finished());
   EXPECT_FALSE(okWhenBlank);
-  ASSERT_EQ(recording.boxes.boxes.size(), 2u);
+  ASSERT_EQ(recording.boxes.boxes.size(), 3u);
   EXPECT_EQ(recording.boxes.boxes[0].text, "The folder already exists.");
   EXPECT_EQ(recording.boxes.boxes[0].caption, "Information");
-  EXPECT_EQ(recording.boxes.boxes[1].text, "An error occurred.");
-  EXPECT_EQ(recording.boxes.boxes[1].caption, "Error");
-  EXPECT_EQ(recording.boxes.boxes[1].icon, MessageIcon::Error);
+  // A refused name is told with what is wrong with it.
+  EXPECT_EQ(recording.boxes.boxes[1].text,
+            "\"..\\Elsewhere\" can not be a folder name: the character \\ is not allowed (a name may not "
+            "hold \\ / : * ? \" < > |).");
+  EXPECT_EQ(recording.boxes.boxes[1].caption, "Information");
+  EXPECT_EQ(recording.boxes.boxes[2].text,
+            "\"FAQ?\" can not be a folder name: the character ? is not allowed (a name may not hold \\ "
+            "/ : * ? \" < > |).");
   EXPECT_EQ(name, "Fresh");
   EXPECT_NE(location.back(), '\\');
   EXPECT_TRUE(Exists(location + "\\Fresh"));
   EXPECT_FALSE(Exists(temp.str() + "\\..\\Elsewhere"));
+  EXPECT_FALSE(Exists(temp.str() + "\\FAQ"));
 }
 
 TEST(PublishProgressWindow, ShowsTheFileAndCancelStopsTheWork) {

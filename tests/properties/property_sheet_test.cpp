@@ -150,8 +150,11 @@ TEST(PageRename, DuplicatesInAnyCaseAndNonFileNamesAreRefused) {
   const PageRenameCheck duplicate = CheckPageRename(pages, "Sub1", "MAIN");
   EXPECT_EQ(duplicate.outcome, PageRenameOutcome::Duplicate);
   EXPECT_EQ(duplicate.message, "A page named MAIN already exists.");
-  for (const char* name : {"", "..", "a\\b", "a/b", "C:x", "con", "Lpt1.txt", "name.", "name ", "tab\there"})
+  for (const char* name : {"", "..", "a\\b", "a/b", "C:x", "FAQ?", "a*b", "a|b", "con", "Lpt1.txt", "name.", "name ", "tab\there"})
     EXPECT_EQ(CheckPageRename(pages, "Sub1", name).outcome, PageRenameOutcome::NotAFileName) << name;
+  // The message says what is wrong with the name.
+  EXPECT_EQ(CheckPageRename(pages, "Sub1", "FAQ?").message,
+            "\"FAQ?\" can not be a page name: the character ? is not allowed (a name may not hold \\ / : * ? \" < > |).");
 }
 
 TEST(ObjectSheet, EachKindGetsItsBlocks) {
