@@ -109,6 +109,8 @@ void TMainForm::Open() {
   if (!CommitPendingEdit()) return;
   if (!AskToSaveChanges()) return;
   std::string folder = document_.projectFolder;
+  // Picking the open project's own folder opens it again as it was last saved, the same as any
+  // other project: the save question above has already come, as it does for every Open.
   if (!PickDiscFolder(hwnd(), folder)) return;
   folder = WithoutTrailingBackslash(folder);
   // The open document is replaced only when the picked project loaded, so a failed Open never
