@@ -30,6 +30,7 @@ class EditorFiles {
   virtual std::string ExecutableVersion(const std::string& path) = 0;
   // The page and project codecs on disk; each reports its own failure once.
   virtual bool SavePageFile(const std::string& path, const PageData& page) = 0;
+  virtual bool LoadPageFile(const std::string& path, PageData& page) = 0;
   virtual bool SaveProjectFile(const std::string& path, const ProjectData& project) = 0;
   virtual bool LoadProjectFile(const std::string& path, ProjectData& project) = 0;
 };

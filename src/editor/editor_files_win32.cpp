@@ -54,6 +54,10 @@ bool Win32EditorFiles::SavePageFile(const std::string& path, const PageData& pag
   return plexara::SavePageFile(path, page);
 }
 
+bool Win32EditorFiles::LoadPageFile(const std::string& path, PageData& page) {
+  return plexara::LoadPageFile(path, page);
+}
+
 bool Win32EditorFiles::SaveProjectFile(const std::string& path, const ProjectData& project) {
   return plexara::SaveProjectFile(path, project);
 }

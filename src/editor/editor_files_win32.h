@@ -15,6 +15,7 @@ class Win32EditorFiles final : public EditorFiles {
   bool ReplaceContents(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::string ExecutableVersion(const std::string& path) override;
   bool SavePageFile(const std::string& path, const PageData& page) override;
+  bool LoadPageFile(const std::string& path, PageData& page) override;
   bool SaveProjectFile(const std::string& path, const ProjectData& project) override;
   bool LoadProjectFile(const std::string& path, ProjectData& project) override;
 };

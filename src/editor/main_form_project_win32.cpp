@@ -109,6 +109,8 @@ void TMainForm::Open() {
   if (!CommitPendingEdit()) return;
   if (!AskToSaveChanges()) return;
   std::string folder = document_.projectFolder;
+  // Picking the open project's own folder opens it again as it was last saved, the same as any
+  // other project: the save question above has already come, as it does for every Open.
   if (!PickDiscFolder(hwnd(), folder)) return;
   folder = WithoutTrailingBackslash(folder);
   // The open document is replaced only when the picked project loaded, so a failed Open never
@@ -174,13 +176,17 @@ void TMainForm::LoadWorkingPage(const TAutoFormInfo& entry, const std::string& p
 
 void TMainForm::SwitchToPage() {
   if (document_.pages.empty()) return;
-  ShowWindow(designWindow_.hwnd(), SW_HIDE);
   const int selected = std::max(0, TabCtrl_GetCurSel(tabs_));
   const std::optional<PageSwitchPlan> plan =
       PlanPageSwitch(document_, selected, context_.exeFolder);
   if (!plan) return;
-  if (!plan->saveWorkingPageTo.empty() && workingPage_)
-    SavePageFile(plan->saveWorkingPageTo, workingPage_->page());
+  // A page whose temp copy cannot be written stays on screen, modified, and its tab selected:
+  // its changes live nowhere else.
+  if (workingPage_ && !ParkWorkingPage(*plan, workingPage_->page(), files_)) {
+    TabCtrl_SetCurSel(tabs_, document_.currentPage);
+    return;
+  }
+  ShowWindow(designWindow_.hwnd(), SW_HIDE);
   document_.currentPage = selected;
   LoadWorkingPage(document_.pages[static_cast<std::size_t>(selected)], plan->loadFrom,
                   plan->centre);
@@ -206,10 +212,7 @@ bool TMainForm::SaveProject(const std::string& folder) {
                                     editorVersion_,
                                     files_,
                                     ini_,
-                                    [this](const std::string& path) {
-                                      return workingPage_ != nullptr &&
-                                             SavePageFile(path, workingPage_->page());
-                                    }};
+                                    workingPage_ ? &workingPage_->page() : nullptr};
   return plexara::SaveProject(document_, folder, environment);
 }
 

@@ -3,6 +3,7 @@
 // behind the progress window (publish.h, publish_progress_win32.h); this file decides what runs
 // and reports what failed.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/create_folder_dialog_win32.h"
@@ -83,7 +84,24 @@ struct PublishJob {
   std::string projectFolder;
   std::string editorFolder;
   std::function<bool()> saveAndBuildTarget;
+  // Set by a target that wrote files, for the box that ends the publish.
+  std::optional<PublishedNotice>* notice;
 };
+
+// Yes opens the folder that holds what was published in Explorer, through the shell.
+void OfferToOpenPublished(HWND owner, const PublishedNotice& notice) {
+  if (!AskYesNo(CurrentMessageBoxes(), notice.text, kCaptionInformation, MessageIcon::Information,
+                owner)) {
+    return;
+  }
+  ShellRequest request;
+  request.operation = "explore";
+  request.file = notice.folder;
+  request.showCommand = kShowNormal;
+  request.owner = owner;
+  const int result = CurrentShell().Open(request);
+  if (!ShellStarted(result)) ShowShellError(owner, result);
+}
 
 bool Burn(const PublishJob& job, BurnMode mode) {
   if (!job.saveAndBuildTarget()) return false;
@@ -110,10 +128,14 @@ bool PublishToNewFolder(const PublishJob& job, std::string& lastLocation) {
   const std::string destination = JoinPath(location, name);
   Win32PublishFiles files;
   PublishProgress progress;
-  return ReportOutcome(RunWithProgressWindow(job.dialog, "Copying files...", progress, [&] {
-    progress.SetTotal(PublishedBytes(job.projectFolder, PublishKind::Folder, files));
-    return CopyProjectFolder(job.projectFolder, destination, progress, files);
-  }));
+  if (!ReportOutcome(RunWithProgressWindow(job.dialog, "Copying files...", progress, [&] {
+        progress.SetTotal(PublishedBytes(job.projectFolder, PublishKind::Folder, files));
+        return CopyProjectFolder(job.projectFolder, destination, progress, files);
+      }))) {
+    return false;
+  }
+  *job.notice = NewFolderPublishedNotice(destination, progress.Read().done);
+  return true;
 }
 
 bool PublishSingleExecutable(const PublishJob& job) {
@@ -126,11 +148,15 @@ bool PublishSingleExecutable(const PublishJob& job) {
   const std::string player = JoinPath(job.projectFolder, kPlayerFileName);
   Win32PublishFiles files;
   PublishProgress progress;
-  return ReportOutcome(RunWithProgressWindow(job.dialog, "Packing the project...", progress, [&] {
-    progress.SetTotal(files.FileSize(player) +
-                      PublishedBytes(job.projectFolder, PublishKind::Packed, files));
-    return WriteSingleExecutable(player, job.projectFolder, output, progress, files);
-  }));
+  if (!ReportOutcome(RunWithProgressWindow(job.dialog, "Packing the project...", progress, [&] {
+        progress.SetTotal(files.FileSize(player) +
+                          PublishedBytes(job.projectFolder, PublishKind::Packed, files));
+        return WriteSingleExecutable(player, job.projectFolder, output, progress, files);
+      }))) {
+    return false;
+  }
+  *job.notice = SingleExecutablePublishedNotice(output, files.FileSize(output));
+  return true;
 }
 
 }  // namespace
@@ -201,9 +227,12 @@ bool TMainForm::SaveAndBuildTarget() {
 void TMainForm::SaveAndPublish() {
   if (!CommitPendingEdit()) return;
   const bool burner = FileExists(JoinPath(context_.exeFolder, kBurnProgramName));
-  ShowPublishDialog(hwnd(), burner, [this](HWND dialog, PublishChoice choice) {
+  // The burning program tells its own outcome; a folder or an executable written here is told
+  // once the dialog has closed.
+  std::optional<PublishedNotice> notice;
+  ShowPublishDialog(hwnd(), burner, [this, &notice](HWND dialog, PublishChoice choice) {
     const PublishJob job{dialog, document_.projectFolder, context_.exeFolder,
-                         [this] { return SaveAndBuildTarget(); }};
+                         [this] { return SaveAndBuildTarget(); }, &notice};
     switch (choice) {
       case PublishChoice::BurnDisc:
         return Burn(job, BurnMode::Disc);
@@ -216,6 +245,7 @@ void TMainForm::SaveAndPublish() {
     }
     return false;
   });
+  if (notice) OfferToOpenPublished(hwnd(), *notice);
 }
 
 }  // namespace plexara

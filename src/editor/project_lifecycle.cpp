@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "storage/error_report.h"
 #include "storage/startup_context.h"
 
 namespace plexara {
@@ -64,6 +65,21 @@ std::optional<PageSwitchPlan> PlanPageSwitch(const EditorDocument& document, std
     plan.centre = true;
   }
   return plan;
+}
+
+bool ParkWorkingPage(const PageSwitchPlan& plan, const PageData& workingPage, EditorFiles& files) {
+  if (plan.saveWorkingPageTo.empty()) return true;
+  std::string reason;
+  {
+    ScopedReportCapture capture;
+    if (files.SavePageFile(plan.saveWorkingPageTo, workingPage)) return true;
+    reason = capture.Take();
+  }
+  ShowErrorBox("The page \"" + workingPage.pageName +
+               "\" stays open with its changes: they could not be kept for the switch to another "
+               "page.\r\n\r\n" +
+               reason);
+  return false;
 }
 
 }  // namespace plexara

@@ -47,6 +47,12 @@ struct PageSwitchPlan {
 std::optional<PageSwitchPlan> PlanPageSwitch(const EditorDocument& document, std::int32_t newIndex,
                                              std::string_view editorFolder);
 
+// Keeps the outgoing page in its temp copy before a tab change (a plan with nothing to save
+// keeps nothing). False when the copy cannot be written: the author has been told in one box,
+// with the system's reason, and the switch must not happen, or the page would later come back
+// from a temp copy that does not hold it.
+bool ParkWorkingPage(const PageSwitchPlan& plan, const PageData& workingPage, EditorFiles& files);
+
 // The left (or top) of a page centred in the design area: (area - page) div 2, at least 0.
 constexpr std::int32_t CentredOffset(std::int32_t areaSize, std::int32_t pageSize) {
   const std::int32_t offset = (areaSize - pageSize) / 2;

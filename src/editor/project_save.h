@@ -5,7 +5,6 @@
 // leaves a project the player can read (old files, new files, or a mix of whole files).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,16 +27,20 @@ struct SaveEnvironment {
   std::string editorVersion;
   EditorFiles& files;
   IniStore& settings;  // Plexara.ini, for START DefaultPath
-  // Writes the page on screen (the working page window's state) as a page file; false on failure,
-  // which the page codec has reported.
-  std::function<bool(const std::string& path)> saveWorkingPage;
+  // The page on screen (the working page window's state); null when no page is loaded.
+  const PageData* workingPage = nullptr;
 };
 
 // True when the project is in the folder. False with one report: "Directory \"<folder>\" not
 // found" before anything is written; 1084 when the player cannot be copied (nothing else written);
-// a page that cannot be written (its report; the page stays modified, the old project file stays);
-// the project file's own report (the project stays modified); 1085 when the disc icon cannot be
-// copied, after the pages and the project file were written.
+// 1085 when the disc icon cannot be copied, after the pages and the project file were written; or
+// one box that says what was saved and what was not, with the reasons, when pages or the project
+// file could not be written. A page is written only when its content reads back as a page (a
+// damaged or missing temp copy never replaces the page's file). A page that cannot be written
+// stays modified and keeps its temp copy, and the other pages and the project file are saved all
+// the same: the project file then names every page whose file is in the folder (such a page under
+// the name its file still has, or not at all when it has none there), so the folder stays a
+// project the player reads whole. The project stays modified after any failure.
 bool SaveProject(EditorDocument& document, std::string_view folder,
                  const SaveEnvironment& environment);
 

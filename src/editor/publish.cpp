@@ -3,6 +3,7 @@
 #include "editor/publish.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -353,6 +354,50 @@ class HidingFileSystem final : public TreeForwarding<TreeFileSystem> {
 };
 
 }  // namespace
+
+namespace {
+
+// A size as people read it: bytes up to a kilobyte, then KB, MB or GB with one decimal.
+std::string PublishedSizeText(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  constexpr const char* kUnits[] = {"KB", "MB", "GB"};
+  double size = static_cast<double>(bytes) / 1024.0;
+  std::size_t unit = 0;
+  while (size >= 1024.0 && unit + 1 < std::size(kUnits)) {
+    size /= 1024.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.1f %s", size, kUnits[unit]);
+  return text;
+}
+
+// The folder a file lies in; a drive's root keeps its backslash, since "C:" alone means the
+// drive's current folder.
+std::string FolderOfPublishedFile(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  if (cut == std::string::npos) return {};
+  return path.substr(0, cut == 2 && path[1] == ':' ? cut + 1 : cut);
+}
+
+}  // namespace
+
+PublishedNotice NewFolderPublishedNotice(std::string_view destination, std::uint64_t bytes) {
+  const std::string folder(destination);
+  return {"The project was published to the new folder\r\n" + folder +
+              "\r\n\r\nIt holds the player autorun.exe with autorun.inf and autorun.ico, the "
+              "project in autorun.tgt and the content files: " +
+              PublishedSizeText(bytes) + ".\r\n\r\nOpen the folder now?",
+          folder};
+}
+
+PublishedNotice SingleExecutablePublishedNotice(std::string_view output, std::uint64_t bytes) {
+  const std::string path(output);
+  return {"The project was published as the single executable file\r\n" + path +
+              "\r\n\r\nIt holds the player and the whole project, " + PublishedSizeText(bytes) +
+              ", and runs on its own.\r\n\r\nOpen the folder that holds it now?",
+          FolderOfPublishedFile(path)};
+}
 
 std::string BurnArgument(BurnMode mode, std::string_view projectFolder) {
   std::string argument = "\"";

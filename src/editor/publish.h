@@ -30,6 +30,15 @@ enum class BurnMode : char { Disc = 'B', Image = 'I' };
 // double quote, so the letter and the folder stand together inside one pair of quotes.
 std::string BurnArgument(BurnMode mode, std::string_view projectFolder);
 
+// The box that ends a publish that wrote files: what was written where, in how many bytes, and the
+// question whether to open the folder that holds it.
+struct PublishedNotice {
+  std::string text;
+  std::string folder;  // the folder to open: the new folder, or the one holding the executable
+};
+PublishedNotice NewFolderPublishedNotice(std::string_view destination, std::uint64_t bytes);
+PublishedNotice SingleExecutablePublishedNotice(std::string_view output, std::uint64_t bytes);
+
 // How far a publish is, shared by the worker that copies and the window that shows it. Every member
 // may be called from either thread.
 class PublishProgress {

@@ -6,6 +6,7 @@
 #include "properties/file_dialog_win32.h"
 #include "properties/file_picker.h"
 #include "properties/folder_picker_win32.h"
+#include "storage/file_io.h"
 
 namespace plexara {
 namespace {
@@ -32,7 +33,7 @@ class PlatformPickSteps final : public FilePickSteps {
       DeleteFileA(temporary.c_str());
       return false;
     }
-    if (!MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveIntoPlace(temporary, target)) {
       DeleteFileA(temporary.c_str());
       return false;
     }

@@ -112,7 +112,7 @@ std::string RunPicker(HWND owner, const PickerSetup& setup) {
 bool PickDiscFolder(HWND owner, std::string& folder) {
   const std::string current = folder.empty() ? std::string() : NormalFolder(folder);
   const std::string chosen = RunPicker(owner, {"Select CD-ROM base folder", "", current});
-  if (chosen.empty() || chosen == folder) return false;
+  if (chosen.empty()) return false;
   folder = chosen;
   return true;
 }

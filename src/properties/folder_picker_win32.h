@@ -13,7 +13,8 @@
 namespace plexara {
 
 // "Select CD-ROM base folder". `folder` is absolute (a bare drive such as X: counts as X:\); on
-// "&OK" it becomes the chosen folder. True when that differs from before.
+// "&OK" it becomes the chosen folder. True on "&OK", also when the folder chosen is the one it
+// started on (Open then opens that project again); false when cancelled.
 bool PickDiscFolder(HWND owner, std::string& folder);
 
 // `label` above the tree (empty: "Select folder:"). `value` is relative to `discFolder` (no

@@ -24,6 +24,7 @@
 #include "properties/file_filters.h"
 #include "properties/value_formats.h"
 #include "storage/error_report.h"
+#include "storage/file_io.h"
 
 namespace plexara {
 namespace {
@@ -265,7 +266,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, DWORD& er
     error = GetLastError();
     ok = false;
   }
-  if (ok && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) == FALSE) {
+  if (ok && !MoveIntoPlace(temporary, path)) {
     error = GetLastError();
     ok = false;
   }

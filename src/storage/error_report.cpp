@@ -34,6 +34,30 @@ ErrorReporter* SetErrorReporter(ErrorReporter* reporter) {
   return previous;
 }
 
+ScopedReportCapture::ScopedReportCapture() : previous_(SetErrorReporter(this)) {}
+
+ScopedReportCapture::~ScopedReportCapture() { SetErrorReporter(previous_); }
+
+void ScopedReportCapture::ShowErrorMessage(std::string_view text, std::string_view) {
+  texts_.emplace_back(text);
+}
+
+unsigned long ScopedReportCapture::LastErrorCode() { return previous_->LastErrorCode(); }
+
+std::string ScopedReportCapture::SystemErrorMessage(unsigned long errorCode) {
+  return previous_->SystemErrorMessage(errorCode);
+}
+
+std::string ScopedReportCapture::Take() {
+  std::string joined;
+  for (const std::string& text : texts_) {
+    if (!joined.empty()) joined += "\r\n";
+    joined += text;
+  }
+  texts_.clear();
+  return joined;
+}
+
 void ShowErrorBox(std::string_view text) { currentReporter->ShowErrorMessage(text, kCaptionError); }
 
 std::string StreamErrorText(int code) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plexara {
 
@@ -48,6 +49,29 @@ class ErrorReporter {
 ErrorReporter& CurrentErrorReporter();
 // Replaces the reporter; returns the previous one. The caller keeps ownership.
 ErrorReporter* SetErrorReporter(ErrorReporter* reporter);
+
+// Holds back the reports made while it is installed instead of showing them, so an operation that
+// meets several failures can tell the author about all of them in one box. The system's last
+// error and its text still come from the reporter it replaced. Installed by construction, removed
+// by destruction; captures nest.
+class ScopedReportCapture final : public ErrorReporter {
+ public:
+  ScopedReportCapture();
+  ~ScopedReportCapture() override;
+  ScopedReportCapture(const ScopedReportCapture&) = delete;
+  ScopedReportCapture& operator=(const ScopedReportCapture&) = delete;
+
+  void ShowErrorMessage(std::string_view text, std::string_view caption) override;
+  unsigned long LastErrorCode() override;
+  std::string SystemErrorMessage(unsigned long errorCode) override;
+
+  // The texts held back since the last Take, one a line, and forgets them.
+  std::string Take();
+
+ private:
+  ErrorReporter* previous_;
+  std::vector<std::string> texts_;
+};
 
 // Modal "Error" box with the text.
 void ShowErrorBox(std::string_view text);

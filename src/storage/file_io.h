@@ -11,13 +11,15 @@
 namespace plexara {
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
-// Writes the bytes to a temporary file beside path, then puts it in place of path. When writing
-// fails the old file is untouched; the temporary file is removed.
-// Puts a complete temporary file in place of path. Renaming over an existing file fails on
-// Windows, so the old file goes first; if the rename then fails the new contents stay in the
-// temporary file.
+// Puts a complete temporary file in place of path in one step of the file system, so an
+// interruption leaves either the old file or the new one under path, never neither. On Windows
+// the move replaces the old file and is written through to the disk before it returns; on
+// failure the old file is untouched and the system's last error says why.
 bool MoveIntoPlace(const std::string& temporary, const std::string& path);
 
+// Writes the bytes to a temporary file beside path, reads them back, and only when they read back
+// whole puts the file in place of path. When any step fails the old file is untouched and the
+// temporary file is removed.
 Result<void> ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace plexara

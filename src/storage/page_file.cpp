@@ -125,9 +125,17 @@ bool ReadWhole(const std::string& path, Record& record, int openCode,
 
 template <typename Record>
 bool SaveWhole(const std::string& path, const Record& record, int openCode,
-               bool (*write)(OutStream&, const Record&)) {
+               bool (*write)(OutStream&, const Record&), bool (*read)(InStream&, Record&)) {
   MemoryOutStream out;
   if (!write(out, record)) return false;
+  // Bytes that do not read back whole never replace a file that does; the reader reports why.
+  Record readBack;
+  MemoryInStream check(out.bytes());
+  if (!read(check, readBack)) return false;
+  if (check.Remaining() != 0) {
+    ReportStreamError(openCode);
+    return false;
+  }
   if (!ReplaceFileContents(path, out.bytes()).ok()) {
     ReportFileError(openCode, path);
     return false;
@@ -210,13 +218,13 @@ bool WriteObjectEnvelope(OutStream& out, const ObjectData& object) {
 bool ReadObjectEnvelope(InStream& in, ObjectData& object) { return ReadRecord(in, object, kCodeReadObject); }
 
 bool SavePageFile(const std::string& path, const PageData& page) {
-  return SaveWhole(path, page, kCodeSavePageFile, &WritePage);
+  return SaveWhole(path, page, kCodeSavePageFile, &WritePage, &ReadPage);
 }
 bool LoadPageFile(const std::string& path, PageData& page) {
   return ReadWhole(path, page, kCodeLoadPageFile, &ReadPage);
 }
 bool SaveObjectFile(const std::string& path, const ObjectData& object) {
-  return SaveWhole(path, object, kCodeWriteObject, &WriteObjectEnvelope);
+  return SaveWhole(path, object, kCodeWriteObject, &WriteObjectEnvelope, &ReadObjectEnvelope);
 }
 bool LoadObjectFile(const std::string& path, ObjectData& object) {
   return ReadWhole(path, object, kCodeReadObject, &ReadObjectEnvelope);

@@ -23,6 +23,7 @@
 #include "support/automation_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
+#include "support/recording_reporter.h"
 
 namespace plexara {
 namespace {
@@ -141,6 +142,69 @@ TEST_F(EditorMainForm, OpensTheConfiguredProjectAndSwitchesPagesThroughTheTempFo
   ASSERT_TRUE(LoadPageFile(PageFilePath(editor_.project(), sample::kMainPageName), written));
   EXPECT_EQ(BoundsOf(written.objects[0].record).left, firstLeft + 1);
   EXPECT_FALSE(document.modified);
+}
+
+// A click on another tab while the page's temp copy cannot be written (a folder stands in its
+// place): the page stays on screen with its objects and its tab, and one box tells why.
+TEST_F(EditorMainForm, ATabClickThatCannotKeepThePageLeavesItOnScreen) {
+  testing_support::ScopedRecording recording;
+  const auto clickTab = [this](int index) {
+    RECT tab{};
+    TabCtrl_GetItemRect(Tabs(), index, &tab);
+    const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    SendMessageA(Tabs(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(Tabs(), WM_LBUTTONUP, 0, at);
+  };
+  const EditorDocument& document = editor_.form()->document();
+  PageData& page = editor_.form()->workingPage()->page();
+  const std::size_t objects = page.objects.size();
+  ASSERT_GT(objects, 0u);
+  page.caption = "Changed";
+  editor_.form()->MarkModified(true);
+  const std::string tempCopy = editor_.editorFolder() + "\\Temp\\" + sample::kMainPageName + ".pg";
+  ASSERT_TRUE(CreateDirectoryA(tempCopy.c_str(), nullptr));
+
+  clickTab(1);
+  EXPECT_EQ(document.currentPage, 0);
+  EXPECT_EQ(TabCtrl_GetCurSel(Tabs()), 0);
+  ASSERT_NE(editor_.form()->workingPage(), nullptr);
+  EXPECT_EQ(editor_.form()->workingPage()->page().pageName, sample::kMainPageName);
+  EXPECT_EQ(editor_.form()->workingPage()->page().objects.size(), objects);
+  EXPECT_TRUE(document.pages[0].pageModified);
+  EXPECT_TRUE(IsWindowVisible(editor_.form()->designWindow().hwnd()));
+  ASSERT_EQ(testing_support::Recorder().boxes.size(), 1u);
+  EXPECT_NE(testing_support::Recorder().boxes[0].text.find(tempCopy), std::string::npos)
+      << testing_support::Recorder().boxes[0].text;
+
+  // Once the copy can be written, the same click goes to the other page and back again.
+  ASSERT_TRUE(RemoveDirectoryA(tempCopy.c_str()));
+  clickTab(1);
+  EXPECT_EQ(document.currentPage, 1);
+  clickTab(0);
+  EXPECT_EQ(editor_.form()->workingPage()->page().caption, "Changed");
+  EXPECT_EQ(editor_.form()->workingPage()->page().objects.size(), objects);
+  EXPECT_EQ(testing_support::Recorder().boxes.size(), 1u);
+}
+
+// Open on the folder of the open project, confirmed with OK as the picker offers it, opens the
+// project again from its files: a change made outside the editor since shows.
+TEST_F(EditorMainForm, OpenOnTheOpenProjectsOwnFolderOpensItAgain) {
+  const std::string pageFile = PageFilePath(editor_.project(), sample::kMainPageName);
+  PageData onDisc;
+  ASSERT_TRUE(LoadPageFile(pageFile, onDisc));
+  onDisc.caption = "Changed outside";
+  ASSERT_TRUE(SavePageFile(pageFile, onDisc));
+
+  testing_support::ModalDriver picker(
+      "Select Folder", {[](HWND dialog) {
+        testing_support::PostClick(GetDlgItem(dialog, IDOK));  // the folder it opened on
+      }});
+  editor_.Command(EditorCommand::Open);
+  EXPECT_TRUE(picker.finished());
+  EXPECT_EQ(editor_.form()->document().projectFolder, editor_.project());
+  ASSERT_NE(editor_.form()->workingPage(), nullptr);
+  EXPECT_EQ(editor_.form()->workingPage()->page().caption, "Changed outside");
+  EXPECT_FALSE(editor_.form()->document().modified);
 }
 
 TEST_F(EditorMainForm, PastesOneGridStepFurtherEachTime) {

@@ -38,10 +38,9 @@ void PutProject(FakeEditorFiles& files, const std::string& folder,
 bool Save(EditorDocument& document, FakeEditorFiles& files) {
   MemoryIni ini;
   files.PutFile(JoinPath(kEditor, "Plexara.exe"), {1}, "1");
-  const SaveEnvironment environment{
-      kEditor, JoinPath(kEditor, "Plexara.exe"),
-      "1",     files,
-      ini,     [&](const std::string& path) { return files.SavePageFile(path, PageData{}); }};
+  const PageData working;
+  const SaveEnvironment environment{kEditor, JoinPath(kEditor, "Plexara.exe"), "1", files, ini,
+                                    &working};
   return SaveProject(document, document.projectFolder, environment);
 }
 
@@ -145,6 +144,30 @@ TEST(PlanPageSwitch, LoadsModifiedPagesFromTheirTempCopyAndCentresTheOthers) {
 
   EXPECT_FALSE(PlanPageSwitch(document, 3, kEditor).has_value());
   EXPECT_FALSE(PlanPageSwitch(EditorDocument{}, 0, kEditor).has_value());
+}
+
+// The switch is refused with one box naming the page and the codec's reason, and leaves no copy
+// that a later switch back would read as the page.
+TEST(ParkWorkingPage, ACopyThatCannotBeWrittenRefusesTheSwitchWithOneBox) {
+  ScopedRecording recording;
+  FakeEditorFiles files;
+  PageData working;
+  working.pageName = "FAQ";
+  const PageSwitchPlan plan{TempCopyPath(kEditor, "FAQ"), PageFilePath(kOld, "About"), true};
+  files.failingPaths.insert(plan.saveWorkingPageTo);
+
+  EXPECT_FALSE(ParkWorkingPage(plan, working, files));
+  ASSERT_EQ(testing_support::Recorder().boxes.size(), 1u);
+  const std::string& text = testing_support::Recorder().boxes[0].text;
+  EXPECT_NE(text.find("\"FAQ\" stays open"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"" + plan.saveWorkingPageTo + "\", "), std::string::npos) << text;
+  EXPECT_FALSE(files.FileExists(plan.saveWorkingPageTo));
+
+  files.failingPaths.clear();
+  EXPECT_TRUE(ParkWorkingPage(plan, working, files));
+  EXPECT_TRUE(files.ReadPage(plan.saveWorkingPageTo).has_value());
+  EXPECT_TRUE(ParkWorkingPage(PageSwitchPlan{}, working, files)) << "nothing to keep";
+  EXPECT_EQ(testing_support::Recorder().boxes.size(), 1u);
 }
 
 TEST(PlanPageSwitch, CentresWithinTheAreaAndNeverAboveOrLeftOfIt) {

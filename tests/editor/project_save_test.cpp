@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "editor/project_lifecycle.h"
 #include "support/fake_editor_files.h"
@@ -89,7 +90,7 @@ struct Bench {
                                       kEditorVersion,
                                       files,
                                       ini,
-                                      [this](const std::string& path) { return files.SavePageFile(path, working); }};
+                                      &working};
     return SaveProject(document, folder, environment);
   }
 
@@ -267,6 +268,83 @@ TEST(SaveProject, AFailedProjectFileKeepsTheProjectModifiedAndItsOldFiles) {
   EXPECT_FALSE(bench.files.FileExists(PageFilePath(kDisc, "About")))
       << "the rename's deletion waited";
   EXPECT_EQ(bench.PagesOnDisc(), (std::vector<std::string>{"Main", "Credits"}));
+}
+
+// A page that cannot be written costs neither its old file nor the save of the rest: the others
+// are written, the project file names the page under the file it still has, and one box says
+// what was saved and what was not.
+TEST(SaveProject, APageThatCannotBeWrittenLeavesTheOthersAndTheProjectFileSaved) {
+  struct Case {
+    const char* fault;
+    bool onScreen;  // the failing page is the one on screen
+    std::function<void(Bench&)> inflict;
+  };
+  const Case cases[] = {
+      {"damaged temp copy", false,
+       [](Bench& b) { b.files.PutFile(TempCopyPath(kEditorFolder, "Credits"), {1, 2, 3}); }},
+      {"missing temp copy", false,
+       [](Bench& b) { b.files.RemoveFile(TempCopyPath(kEditorFolder, "Credits")); }},
+      {"unwritable page file", false,
+       [](Bench& b) { b.files.failingPaths.insert(PageFilePath(kDisc, "Credits")); }},
+      {"unwritable page file, page on screen", true,
+       [](Bench& b) { b.files.failingPaths.insert(PageFilePath(kDisc, "Credits")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    ScopedRecording recording;
+    Bench bench;
+    bench.SeedSavedProject({"Main", "About", "Help"});
+    bench.document.currentPage = c.onScreen ? 1 : 0;
+    bench.Rename(1, "Credits", "Credits v2");
+    bench.Change(2, "Help v2");
+    bench.AddPage("Extra", "Extra v2");
+    c.inflict(bench);
+
+    EXPECT_FALSE(bench.Save());
+    EXPECT_EQ(bench.PagesOnDisc(), (std::vector<std::string>{"Main", "About", "Help", "Extra"}));
+    EXPECT_EQ(bench.CaptionOnDisc("About"), "About v1");
+    EXPECT_FALSE(bench.files.FileExists(PageFilePath(kDisc, "Credits")));
+    EXPECT_EQ(bench.CaptionOnDisc("Help"), "Help v2");
+    EXPECT_EQ(bench.CaptionOnDisc("Extra"), "Extra v2");
+    EXPECT_TRUE(bench.document.modified);
+    EXPECT_TRUE(bench.document.pages[1].pageModified);
+    EXPECT_EQ(bench.document.pages[1].savedName, "About");
+    EXPECT_FALSE(bench.document.pages[2].pageModified);
+    EXPECT_TRUE(bench.ini.values.empty());
+    ASSERT_EQ(Recorder().boxes.size(), 1u);
+    const std::string& text = Recorder().boxes[0].text;
+    EXPECT_NE(text.find("Saved: the pages \"Help\", \"Extra\" and the project file."),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Not saved:\r\n- the page \"Credits\": "), std::string::npos) << text;
+  }
+}
+
+// A page with no file of its own in the folder is left out of the project file until a save
+// writes it, also when a deleted page had its name; the next save that can write it adds it.
+TEST(SaveProject, ANewPageThatCannotBeWrittenIsLeftOutUntilItIs) {
+  ScopedRecording recording;
+  Bench bench;
+  bench.SeedSavedProject({"Main", "Old"});
+  MovePageToDeleted(bench.document, 1);
+  bench.AddPage("Old", "Old v2");
+  bench.AddPage("Extra", "Extra v2");
+  const std::string oldCopy = TempCopyPath(kEditorFolder, "Old");
+  const testing_support::FakeFile parked = *bench.files.Find(oldCopy);
+  bench.files.RemoveFile(oldCopy);
+  bench.files.failingPaths = {PageFilePath(kDisc, "Extra")};
+
+  EXPECT_FALSE(bench.Save());
+  EXPECT_EQ(bench.PagesOnDisc(), std::vector<std::string>{"Main"});
+  EXPECT_FALSE(bench.files.FileExists(PageFilePath(kDisc, "Old"))) << "the deleted page's file";
+  EXPECT_TRUE(bench.files.FileExists(TempCopyPath(kEditorFolder, "Extra")));
+  EXPECT_EQ(Recorder().boxes.size(), 1u);
+
+  bench.files.PutFile(oldCopy, parked.bytes);
+  bench.files.failingPaths.clear();
+  ASSERT_TRUE(bench.Save());
+  EXPECT_EQ(bench.PagesOnDisc(), (std::vector<std::string>{"Main", "Old", "Extra"}));
+  EXPECT_EQ(bench.CaptionOnDisc("Old"), "Old v2");
+  EXPECT_FALSE(bench.document.modified);
 }
 
 // A save with renames, deletions, a new page of a deleted name and the page on screen.

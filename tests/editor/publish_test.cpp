@@ -33,6 +33,31 @@ TEST(Publish, BurnArgumentQuotesTheLetterWithTheFolder) {
   for (const Case& c : cases) EXPECT_EQ(BurnArgument(c.mode, c.folder), c.argument) << c.folder;
 }
 
+// The box that ends a publish names what was written where, with its size, and the folder to open.
+TEST(Publish, NoticesSayWhatWasWrittenWhereAndWhichFolderToOpen) {
+  struct Case {
+    PublishedNotice notice;
+    std::string shows;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {NewFolderPublishedNotice("D:\\Out\\Menu", 1), "new folder\r\nD:\\Out\\Menu\r\n",
+       "D:\\Out\\Menu"},
+      {NewFolderPublishedNotice("D:\\Out\\Menu", 1023), "files: 1023 bytes.", "D:\\Out\\Menu"},
+      {SingleExecutablePublishedNotice("D:\\Out\\menu.exe", 1536), "file\r\nD:\\Out\\menu.exe\r\n",
+       "D:\\Out"},
+      {SingleExecutablePublishedNotice("D:\\Out\\menu.exe", 5u << 20), "project, 5.0 MB,",
+       "D:\\Out"},
+      {SingleExecutablePublishedNotice("D:\\menu.exe", 3u << 30), "project, 3.0 GB,", "D:\\"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(c.notice.text.find(c.shows), std::string::npos) << c.notice.text;
+    EXPECT_NE(c.notice.text.find("now?"), std::string::npos) << c.notice.text;
+    EXPECT_EQ(c.notice.folder, c.folder);
+  }
+  EXPECT_NE(SingleExecutablePublishedNotice("x\\m.exe", 1536).text.find("1.5 KB"), std::string::npos);
+}
+
 // A project folder with source folders at several depths, a file with the source folder's name, a
 // name that differs only in letter case (content, kept), and a large file copied in chunks.
 void BuildProject(const std::string& root) {

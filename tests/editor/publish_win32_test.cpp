@@ -19,6 +19,7 @@
 #include "editor/publish.h"
 #include "editor/publish_dialog_win32.h"
 #include "editor/publish_progress_win32.h"
+#include "platform/shell_win32.h"
 #include "sample/sample_project.h"
 #include "storage/file_stream.h"
 #include "storage/page_file.h"
@@ -277,13 +278,25 @@ TEST_F(Publishing, NewFolderHoldsNoSourceFolderAndPlaysFromTheTargetFile) {
                                   },
                               });
   });
+  ScopedShellRecording recording;
+  recording.boxes.answers = {MessageAnswer::Yes};
   editor_.Command(EditorCommand::SaveAndPublish);
   EXPECT_TRUE(driver->finished());
   ASSERT_EQ(selected, locationName);
   EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false))
       << "a published folder closes the dialog";
 
+  // The publish ends by naming the new folder and, on Yes, opens it in Explorer.
   const std::string published = location + "\\Published";
+  ASSERT_EQ(recording.boxes.boxes.size(), 1u);
+  EXPECT_EQ(recording.boxes.boxes[0].buttons, MessageButtons::YesNo);
+  EXPECT_NE(recording.boxes.boxes[0].text.find("new folder\r\n" + published + "\r\n"),
+            std::string::npos)
+      << recording.boxes.boxes[0].text;
+  ASSERT_EQ(recording.shell.runs.size(), 1u);
+  EXPECT_EQ(recording.shell.runs[0].request.operation, "explore");
+  EXPECT_EQ(recording.shell.runs[0].request.file, published);
+
   EXPECT_TRUE(SourceFoldersBelow(published).empty());
   EXPECT_EQ(ReadFileAt(published + "\\media\\clip.txt"), TextBytes("content"));
   ASSERT_TRUE(Exists(published + "\\autorun.tgt"));
@@ -294,6 +307,21 @@ TEST_F(Publishing, SingleExecutablePointsAtItsPackedTreeAndPlaysAlone) {
   ChangeCaption(kPublishedCaption);
   TempFolder out;
   const std::string output = out.str() + "\\menu.exe";
+  // The closing box as the author sees it: the file written and an offer to open its folder. Its
+  // driver comes first, so it waits until the dialog and the save dialog are done.
+  RecordingShell shell;
+  Shell* const previousShell = SetShell(&shell);
+  win32::Win32MessageBoxes realBoxes;
+  MessageBoxes* const previousBoxes = SetMessageBoxes(&realBoxes);
+  std::string noticeText;
+  ModalDriver notice("Information", {
+                                        [](HWND box) { PaintNow(box); },
+                                        [&](HWND box) {
+                                          noticeText = DialogText(box);
+                                          SaveWindowScreenshot(box, "editor-publish-done");
+                                          PostClick(GetDlgItem(box, IDYES));
+                                        },
+                                    });
   std::unique_ptr<ModalDriver> saveDriver;
   const auto driver = PublishThrough(PublishChoice::SingleExecutable, saveDriver, [&] {
     return std::make_unique<ModalDriver>(
@@ -302,8 +330,15 @@ TEST_F(Publishing, SingleExecutablePointsAtItsPackedTreeAndPlaysAlone) {
                    });
   });
   editor_.Command(EditorCommand::SaveAndPublish);
+  SetShell(previousShell);
+  SetMessageBoxes(previousBoxes);
   EXPECT_TRUE(driver->finished());
   EXPECT_FALSE(FindThreadWindow(kPublishDialogCaption, false));
+  EXPECT_TRUE(notice.finished());
+  EXPECT_NE(noticeText.find(output), std::string::npos) << noticeText;
+  ASSERT_EQ(shell.runs.size(), 1u);
+  EXPECT_EQ(shell.runs[0].request.operation, "explore");
+  EXPECT_EQ(shell.runs[0].request.file, out.str());
 
   const Bytes bytes = ReadFileAt(output);
   ASSERT_GT(bytes.size(), 4u);

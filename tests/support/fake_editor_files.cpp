@@ -2,6 +2,7 @@
 
 #include "storage/ascii_case.h"
 #include "storage/byte_stream.h"
+#include "storage/error_report.h"
 
 namespace plexara::testing_support {
 
@@ -56,13 +57,29 @@ std::string FakeEditorFiles::ExecutableVersion(const std::string& path) {
 bool FakeEditorFiles::SavePageFile(const std::string& path, const PageData& page) {
   MemoryOutStream out;
   if (!WritePage(out, page)) return false;
-  return ReplaceContents(path, out.bytes());
+  if (ReplaceContents(path, out.bytes())) return true;
+  ReportFileError(kCodeSavePageFile, path);  // as the real codec reports a file it cannot write
+  return false;
+}
+
+// As the real codec: a file that cannot be read is reported with its path, a damaged one by the
+// reader that meets the damage.
+bool FakeEditorFiles::LoadPageFile(const std::string& path, PageData& page) {
+  const FakeFile* file = Find(path);
+  if (file == nullptr) {
+    ReportFileError(kCodeLoadPageFile, path);
+    return false;
+  }
+  MemoryInStream in(file->bytes);
+  return plexara::ReadPage(in, page);
 }
 
 bool FakeEditorFiles::SaveProjectFile(const std::string& path, const ProjectData& project) {
   MemoryOutStream out;
   if (!WriteProjectFile(out, project)) return false;
-  return ReplaceContents(path, out.bytes());
+  if (ReplaceContents(path, out.bytes())) return true;
+  ReportFileError(kCodeSaveProjectFile, path);
+  return false;
 }
 
 bool FakeEditorFiles::LoadProjectFile(const std::string& path, ProjectData& project) {
