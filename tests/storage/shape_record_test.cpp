@@ -37,7 +37,7 @@ ShapeRecord DistinctShape() {
 const Bytes kHead = BytesOf({0xFE, 0xFF, 1, 0, 0, 0, 'h', 5, 3, 2, 1, 0, 0xE9, 3, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0,
                              6, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0});
 
-Bytes Cat(const Bytes& a, std::initializer_list<int> b) {
+Bytes ShapeBytesThen(const Bytes& a, std::initializer_list<int> b) {
   Bytes all = a;
   const Bytes tail = BytesOf(b);
   all.insert(all.end(), tail.begin(), tail.end());
@@ -54,19 +54,19 @@ ShapeRecord Read(const Bytes& bytes) {
 
 TEST(ShapeRecords, LayoutWithMarkerByteForByte) {
   const Bytes bytes = Encode([](OutStream& o) { WriteRecord(o, DistinctShape(), ShapeRecord::kWriteCode); });
-  EXPECT_EQ(bytes, Cat(kHead, {0xFF, 0xFF, 0xFF, 0xFF, 10, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0}));
+  EXPECT_EQ(bytes, ShapeBytesThen(kHead, {0xFF, 0xFF, 0xFF, 0xFF, 10, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0}));
 }
 
 TEST(ShapeRecords, OlderRecordsHaveTheHeightWhereTheMarkerStands) {
   // A height of 80 in place of the marker: no border, and nothing more to read.
-  const ShapeRecord older = Read(Cat(kHead, {80, 0, 0, 0}));
+  const ShapeRecord older = Read(ShapeBytesThen(kHead, {80, 0, 0, 0}));
   EXPECT_EQ(older.height, 80);
   EXPECT_EQ(older.borderWidth, 0);
   EXPECT_EQ(older.borderColor, kColorBlack);
   EXPECT_EQ(older.width, 9);
   // A height of 0 is still a height; any negative value announces the border fields.
-  EXPECT_EQ(Read(Cat(kHead, {0, 0, 0, 0})).height, 0);
-  const ShapeRecord marked = Read(Cat(kHead, {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 4, 0, 0, 0, 50, 0, 0, 0}));
+  EXPECT_EQ(Read(ShapeBytesThen(kHead, {0, 0, 0, 0})).height, 0);
+  const ShapeRecord marked = Read(ShapeBytesThen(kHead, {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 4, 0, 0, 0, 50, 0, 0, 0}));
   EXPECT_EQ(marked.borderWidth, 3);
   EXPECT_EQ(marked.borderColor, 4);
   EXPECT_EQ(marked.height, 50);
