@@ -248,22 +248,13 @@ TEST_F(PageTemplates, PreviewShowsThePageAboveItsShadow) {
   PageData page = ColouredPage(RgbColor(0, 160, 0), kColorWhite, 0, true);
   page.caption = "Previewed Template";
   page.shadow = true;
-  page.borderStyle = 0;
-  page.borderIcons = 0;
-  page.pageKind = static_cast<std::uint8_t>(PageKind::SplashScreen);
-  WriteTemplate("Splash Screen", "Green", page);
+  WriteTemplate("Normal", "Green", page);
   context_.layeredWindows = true;
   bool shadowShown = false, shadowBelowPage = false;
   COLORREF centre = 0;
   std::unique_ptr<ModalDriver> preview;
-  const auto previewSteps = std::vector<ModalDriver::Step>{
-      [&](HWND window) { fprintf(stderr,"P1\n"); PaintNow(window); },
-      [&](HWND) {},
-      [&](HWND) {},
-      [&](HWND) {},
-      [&](HWND) {},
-      [&](HWND) {},
-      [&](HWND) {},
+  const std::vector<ModalDriver::Step> previewSteps = {
+      [](HWND window) { PaintNow(window); },
       [&](HWND window) {
         HWND shadow = FindWindowA("TAutoRunShadow", nullptr);
         shadowShown = shadow != nullptr && IsWindowVisible(shadow);
@@ -273,23 +264,21 @@ TEST_F(PageTemplates, PreviewShowsThePageAboveItsShadow) {
         HDC screen = GetDC(nullptr);
         centre = GetPixel(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
         ReleaseDC(nullptr, screen);
-        fprintf(stderr,"P2 %d %d %06lx\n", shadowShown, shadowBelowPage, centre); SaveWindowScreenshot(window, "page_template_preview");
+        SaveWindowScreenshot(window, "page_template_preview");
         PostKey(window, VK_ESCAPE);  // any key closes a preview
       },
   };
   ModalDriver chooser("Page Templates",
                       {
-                          [&](HWND dialog) { PaintNow(dialog); },
+                          [](HWND dialog) { PaintNow(dialog); },
                           [&](HWND dialog) {
-                            fprintf(stderr,"C1 %d %s %s\n", ListView_GetItemCount(ListOf(dialog)), PanelTexts(dialog).c_str(), editor_.c_str()); SelectItem(ListOf(dialog), 0);
+                            SelectItem(ListOf(dialog), 0);
                             preview = std::make_unique<ModalDriver>("Previewed Template", previewSteps);
                             PostClick(ButtonOf(dialog, "&Preview..."));
                           },
-                          [&](HWND dialog) { fprintf(stderr,"C2\n"); PostKey(ListOf(dialog), VK_ESCAPE); },
+                          [](HWND dialog) { PostKey(ListOf(dialog), VK_ESCAPE); },
                       });
-  HWND owner = CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr, nullptr, nullptr);
-  ChoosePageTemplate(owner, context_, static_cast<int>(PageKind::SplashScreen));
-  DestroyWindow(owner);
+  ChoosePageTemplate(nullptr, context_, static_cast<int>(PageKind::SubPage));
   EXPECT_TRUE(chooser.finished());
   ASSERT_TRUE(preview && preview->finished());
   EXPECT_TRUE(shadowShown);
