@@ -265,9 +265,7 @@ void TMainForm::RebuildGroupList() {
 void TMainForm::GroupToggled(const std::string& group, bool shown) {
   if (!workingPage_) return;
   for (ObjectData& object : workingPage_->page().objects) object.selected = false;
-  for (ObjectControl* control : workingPage_->Controls()) {
-    if (control->data().command.groupName == group) control->SetDesignShown(shown);
-  }
+  workingPage_->SetGroupDesignShown(group, shown);
   workingPage_->RedrawBackground();
   designWindow_.CopyPageAppearance(menuBarHeight_);
   designWindow_.RefreshDesignSurface();
@@ -275,7 +273,7 @@ void TMainForm::GroupToggled(const std::string& group, bool shown) {
 
 void TMainForm::ShowAllObjects() {
   if (!workingPage_) return;
-  for (ObjectControl* control : workingPage_->Controls()) control->SetDesignShown(true);
+  workingPage_->ShowAllDesignObjects();
   RebuildGroupList();
   designWindow_.RefreshDesignSurface();
 }

@@ -31,7 +31,7 @@ DWORD StateStyle(const ObjectControl& control) {
   return style;
 }
 
-// The children of the surface in z-order, which is also their tab order.
+// The child windows of the surface.
 std::vector<HWND> SurfaceChildren(HWND surface) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(surface, GW_CHILD); child != nullptr;
@@ -211,20 +211,20 @@ void TAuSecurityEdit::ChildNotified(WORD code) {
 
 void EditAutoAdvance(TAuSecurityEdit& edit) {
   HWND child = edit.Child();
-  if (child == nullptr) return;
+  if (child == nullptr || edit.tabPosition() < 0) return;
   const auto& record = std::get<EditRecord>(edit.data().record);
   if (record.maxLength <= 0 || static_cast<std::int32_t>(record.text.size()) != record.maxLength)
     return;
-  // A control's tab position is its place in the surface's child list, hidden and disabled
-  // controls counted; the focus goes to exactly the Edit one place further, never to whatever the
-  // dialog navigation would pick after skipping it.
-  const std::vector<HWND> children = SurfaceChildren(GetParent(child));
-  const auto at = std::find(children.begin(), children.end(), child);
-  if (at == children.end() || at + 1 == children.end()) return;
-  HWND next = *(at + 1);
-  if (GetPropA(next, kEditProperty) == nullptr || !IsWindowVisible(next) || !IsWindowEnabled(next)) return;
-  SetFocus(next);
-  SendMessageA(next, EM_SETSEL, 0, -1);
+  // Hidden and disabled controls keep their tab positions; the focus goes to exactly the Edit one
+  // place further, never to whatever the keyboard navigation would pick after skipping it.
+  for (HWND sibling : SurfaceChildren(GetParent(child))) {
+    const auto* next = static_cast<const TAuSecurityEdit*>(GetPropA(sibling, kEditProperty));
+    if (next == nullptr || next->tabPosition() != edit.tabPosition() + 1) continue;
+    if (!IsWindowVisible(sibling) || !IsWindowEnabled(sibling)) return;
+    SetFocus(sibling);
+    SendMessageA(sibling, EM_SETSEL, 0, -1);
+    return;
+  }
 }
 
 // ---- RadioButton ----
@@ -274,12 +274,24 @@ void TAuAgreementCheck::ChildNotified(WORD code) {
   Click();
 }
 
-// ---- tab order ----
+// ---- stacking and tab order ----
 
-void ApplyTabOrder(std::span<ObjectControl* const> controls) {
+void StackChildWindows(std::span<ObjectControl* const> controls) {
+  // The last object goes to the top; each one before it goes directly under the one after it.
+  HWND above = HWND_TOP;
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    HWND child = (*it)->Child();
+    if (child == nullptr) continue;
+    SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    above = child;
+  }
+}
+
+std::vector<ObjectControl*> ApplyTabOrder(std::span<ObjectControl* const> controls) {
   std::vector<ObjectControl*> windowed;
   std::vector<TabOrderItem> items;
   for (ObjectControl* control : controls) {
+    control->SetTabPosition(-1);
     if (!control->Windowed() || control->Child() == nullptr) continue;
     TabOrderItem item{control->kind(), 0};
     if (const auto* edit = std::get_if<EditRecord>(&control->data().record))
@@ -291,13 +303,57 @@ void ApplyTabOrder(std::span<ObjectControl* const> controls) {
     windowed.push_back(control);
     items.push_back(item);
   }
-  HWND previous = HWND_TOP;
+  std::vector<ObjectControl*> chain;
   for (std::size_t index : ComputeTabOrder(items, controls.size())) {
-    HWND child = windowed[index]->Child();
-    SetWindowPos(child, previous, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-    previous = child;
+    windowed[index]->SetTabPosition(static_cast<int>(chain.size()));
+    chain.push_back(windowed[index]);
   }
+  return chain;
+}
+
+namespace {
+
+// A control the keyboard may move to: shown, enabled and a tab stop.
+bool TakesTabFocus(HWND child) {
+  return child != nullptr && IsWindowVisible(child) && IsWindowEnabled(child) &&
+         (GetWindowLongPtrA(child, GWL_STYLE) & WS_TABSTOP) != 0;
+}
+
+}  // namespace
+
+HWND FirstTabStop(std::span<ObjectControl* const> chain) {
+  for (ObjectControl* control : chain) {
+    if (TakesTabFocus(control->Child())) return control->Child();
+  }
+  return nullptr;
+}
+
+bool MoveTabFocus(std::span<ObjectControl* const> chain, bool backward) {
+  const std::size_t count = chain.size();
+  if (count == 0) return false;
+  // Where the focus is now: the control whose window has it or holds the window that has it.
+  HWND focus = GetFocus();
+  std::size_t at = count;
+  for (std::size_t i = 0; i < count && focus != nullptr; ++i) {
+    HWND child = chain[i]->Child();
+    if (child != nullptr && (child == focus || IsChild(child, focus))) at = i;
+  }
+  // From outside the chain Tab starts at the first control and Shift+Tab at the last; at either
+  // end it wraps round, as in a dialog.
+  for (std::size_t step = 1; step <= count; ++step) {
+    std::size_t next;
+    if (at == count) {
+      next = backward ? count - step : step - 1;
+    } else {
+      next = backward ? (at + count - step) % count : (at + step) % count;
+    }
+    HWND child = chain[next]->Child();
+    if (!TakesTabFocus(child)) continue;
+    SetFocus(child);
+    if (SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(child, EM_SETSEL, 0, -1);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace plexara

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "objects/object_control_win32.h"
 #include "platform/gdi_objects_win32.h"
@@ -113,8 +114,19 @@ class TAuAgreementCheck final : public FormInputControl {
 // order.
 void EditAutoAdvance(TAuSecurityEdit& edit);
 
-// Puts the windowed controls of a page into the page's tab order (the order of the surface's child
-// windows): form inputs at their stored tab positions, the boxes, media and list kinds last.
-void ApplyTabOrder(std::span<ObjectControl* const> controls);
+// Stacks the child windows of a page's controls in list order: the last one on top, so the object
+// list is the z-order of the windowed objects, back to front.
+void StackChildWindows(std::span<ObjectControl* const> controls);
+
+// The page's tab order of the controls that have child windows: form inputs at their stored tab
+// positions, the boxes, media and list kinds last. Each control learns its position; the stacking
+// is left alone (the page moves the focus along this list itself).
+std::vector<ObjectControl*> ApplyTabOrder(std::span<ObjectControl* const> controls);
+
+// The first control of a tab chain that takes the focus now (shown, enabled, a tab stop), or null.
+HWND FirstTabStop(std::span<ObjectControl* const> chain);
+// Tab (forward) or Shift+Tab (backward) along a tab chain: the focus goes to the next control that
+// takes it, round from the last to the first. False when none does.
+bool MoveTabFocus(std::span<ObjectControl* const> chain, bool backward);
 
 }  // namespace plexara

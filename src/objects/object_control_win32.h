@@ -88,6 +88,10 @@ class ObjectControl {
   // the list, shown as nothing).
   virtual bool CreateChild(HWND surface) { (void)surface; return true; }
   virtual HWND Child() const { return nullptr; }
+  // The child window's place in the page's tab order (0 first), or -1 outside it. The tab order is
+  // the page's own list, independent of how the child windows are stacked.
+  int tabPosition() const { return tabPosition_; }
+  void SetTabPosition(int position) { tabPosition_ = position; }
   // WM_COMMAND or WM_NOTIFY from the child window, forwarded by the surface; true when handled.
   virtual bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // Visibility or enabling changed (actions that show, hide, enable or disable objects).
@@ -118,6 +122,7 @@ class ObjectControl {
   ObjectEvents* events_ = nullptr;
   std::uint8_t reportedEvents_;
   std::optional<bool> designShown_;
+  int tabPosition_ = -1;
 };
 
 // The control for an object of any kind. Kinds whose controls are not built yet get a control that

@@ -35,12 +35,17 @@ bool TranslatePageMessage(MSG& message) {
     SendMessageA(page->hwnd(), WM_KEYDOWN, message.wParam, message.lParam);
     if (page->hwnd() == nullptr || !IsWindow(message.hwnd)) return true;
   }
-  // Tab walks the controls of the object surface in their tab order (the order of the child
-  // windows); other keys stay with the focused control.
+  // Tab and Shift+Tab walk the page's controls in its tab order, which is not their stacking, so
+  // the page moves the focus itself; a control that wants the Tab key for itself keeps it.
   HWND surface = page->surface().hwnd();
   if (IsTabKey(message) && surface != nullptr &&
       (message.hwnd == surface || IsChild(surface, message.hwnd))) {
-    return IsDialogMessageA(surface, &message) != FALSE;
+    if (SendMessageA(message.hwnd, WM_GETDLGCODE, message.wParam,
+                     reinterpret_cast<LPARAM>(&message)) & DLGC_WANTTAB) {
+      return false;
+    }
+    if (message.message == WM_KEYDOWN) page->MoveFocusByTab((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    return true;  // the Tab character is not typed into the control left
   }
   return false;
 }
@@ -60,9 +65,7 @@ void RunModalPage(TAutoRunForm& window, HWND owner) {
   if (disableOwner) EnableWindow(owner, FALSE);
   window.ShowPage();
   // Like a dialog, the page starts with the focus on its first control in tab order.
-  if (HWND surface = window.surface().hwnd()) {
-    if (HWND first = GetNextDlgTabItem(surface, nullptr, FALSE)) SetFocus(first);
-  }
+  if (HWND first = window.FirstTabStop()) SetFocus(first);
   bool quit = false;
   int quitCode = 0;
   MSG message;

@@ -284,15 +284,16 @@ void TAutoRunForm::BuildControls() {
   childPictures_.clear();
   if (surface_.hwnd()) surface_.SetControls({});  // never left pointing at freed controls
   hints_.Rebuild(surface_.hwnd(), {}, nullptr);
+  tabChain_.clear();
   controls_.clear();
   for (ObjectData& object : page_.objects) {
     std::unique_ptr<ObjectControl> control = CreateObjectControl(object);
     control->SetEvents(this);
-    if (designMode_) control->SetDesignShown(true);
+    if (designMode_) control->SetDesignShown(DesignShown(object));
     controls_.push_back(std::move(control));
   }
   AttachControls();
-  if (surface_.hwnd()) ApplyTabOrder(Controls());
+  ArrangeChildren();
   JoinButtonGroups(Controls());
   // The editor shows the Checked flags as stored.
   if (designMode_) return;
@@ -313,6 +314,36 @@ void TAutoRunForm::AttachControls() {
   hints_.Rebuild(surface_.hwnd(), Controls(), &page_.hint);
 }
 
+bool TAutoRunForm::DesignShown(const ObjectData& object) const {
+  return std::find(hiddenGroups_.begin(), hiddenGroups_.end(), object.command.groupName) == hiddenGroups_.end();
+}
+
+void TAutoRunForm::SetGroupDesignShown(const std::string& group, bool shown) {
+  std::erase(hiddenGroups_, group);
+  if (!shown) hiddenGroups_.push_back(group);
+  for (auto& control : controls_) {
+    if (control->data().command.groupName == group) control->SetDesignShown(shown);
+  }
+}
+
+void TAutoRunForm::ShowAllDesignObjects() {
+  hiddenGroups_.clear();
+  for (auto& control : controls_) control->SetDesignShown(true);
+}
+
+void TAutoRunForm::ArrangeChildren() {
+  if (!surface_.hwnd()) return;
+  const std::vector<ObjectControl*> controls = Controls();
+  StackChildWindows(controls);
+  tabChain_ = ApplyTabOrder(controls);
+}
+
+HWND TAutoRunForm::FirstTabStop() const { return plexara::FirstTabStop(tabChain_); }
+
+std::vector<ObjectControl*> TAutoRunForm::TabChain() const { return tabChain_; }
+
+bool TAutoRunForm::MoveFocusByTab(bool backward) { return MoveTabFocus(tabChain_, backward); }
+
 ObjectControl* TAutoRunForm::AddObject(std::uint8_t kind, int x, int y) {
   const KindInfo* info = FindKind(kind);
   if (info == nullptr) return nullptr;
@@ -323,13 +354,13 @@ ObjectControl* TAutoRunForm::AddObject(std::uint8_t kind, int x, int y) {
   for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->Rebind(page_.objects[i]);
   std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects.back());
   control->SetEvents(this);
-  if (designMode_) control->SetDesignShown(true);
+  if (designMode_) control->SetDesignShown(DesignShown(page_.objects.back()));
   // The boxes, media players, slide shows and Flash keep their clicks to themselves.
   if (!info->clickToPage) control->SetReportedEvents(info->events & ~kEventClick);
   ObjectControl* result = control.get();
   controls_.push_back(std::move(control));
   AttachControls();
-  if (surface_.hwnd()) ApplyTabOrder(Controls());
+  ArrangeChildren();
   objectCursors_.resize(controls_.size(), nullptr);
   surface_.InvalidateControl(*result);
   return result;
@@ -453,15 +484,16 @@ void TAutoRunForm::ObjectRecordChanged(std::size_t index) {
   std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects[index]);
   control->SetEvents(this);
   control->SetReportedEvents(old.reportedEvents());
-  if (designMode_) control->SetDesignShown(old.Visible());
+  if (designMode_) control->SetDesignShown(DesignShown(page_.objects[index]));
   if (HWND child = old.Child()) childPictures_.erase(child);
   // Nothing may point at the old control while it goes: the surface, the hints and the menus are
   // given the new list afterwards.
   if (surface_.hwnd()) surface_.SetControls({});
   hints_.Rebuild(surface_.hwnd(), {}, nullptr);
+  tabChain_.clear();
   controls_[index] = std::move(control);
   AttachControls();
-  if (surface_.hwnd()) ApplyTabOrder(Controls());
+  ArrangeChildren();
   JoinButtonGroups(Controls());
   if (surface_.hwnd()) InvalidateRect(surface_.hwnd(), nullptr, FALSE);
 }

@@ -101,15 +101,20 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   ObjectControl* AddObject(std::uint8_t kind, int x, int y);
   // ---- the editor's working page ----
   // Design mode (set before the page is loaded): the page stands behind the design surface. It is
-  // never shown; every object is shown and enabled whatever its record says (the design surface
-  // may hide some, ObjectControl::SetDesignShown), check groups are not applied, and the design
-  // grid may be painted into the background.
+  // never shown; every object is shown and enabled whatever its record says (the group list may
+  // hide groups of them, SetGroupDesignShown), check groups are not applied, and the design grid
+  // may be painted into the background.
   void SetDesignMode(bool on) { designMode_ = on; }
   bool designMode() const { return designMode_; }
   // Preview (set before the window is created): the editor shows the page running as the player
   // runs it, in a window of its own that any key, or a click on the empty page, closes.
   void SetPreview(bool on) { preview_ = on; }
   bool preview() const { return preview_; }
+  // The group list's hiding, design mode only: the objects of a group the author unticked stay
+  // hidden on the design surface, through every rebuild of the controls, until the group is ticked
+  // again or everything is shown. The records' Visible flags are not touched.
+  void SetGroupDesignShown(const std::string& group, bool shown);
+  void ShowAllDesignObjects();
   // The design grid's dots in the background, design mode only; the background is rendered again.
   void SetDesignGrid(bool on, int gridX, int gridY);
   // The object list changed as a whole (reordered, pasted into, deleted from): every control is
@@ -165,6 +170,16 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   HCURSOR ObjectCursor(const ObjectControl& control) const;
   HWND shadowWindow() const { return shadow_; }
 
+  // ---- keyboard navigation ----
+  // The controls with child windows in the page's tab order. Their stacking is the object list's
+  // (the last object on top); Tab follows this order instead, moved by the page itself.
+  std::vector<ObjectControl*> TabChain() const;
+  // The first control in tab order that takes the focus now, or null.
+  HWND FirstTabStop() const;
+  // Tab (forward) or Shift+Tab (backward): the focus goes to the next control in tab order that is
+  // shown, enabled and a tab stop, round from the last to the first. False when there is none.
+  bool MoveFocusByTab(bool backward);
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDestroy() override;
@@ -187,6 +202,10 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   // Gives the controls the page's events and, when the surface exists, their windows, tab order,
   // right-click menus and hints.
   void AttachControls();
+  // Stacks the child windows in list order and works out the tab order.
+  void ArrangeChildren();
+  // Whether the design surface shows an object: not when its group is hidden.
+  bool DesignShown(const ObjectData& object) const;
   // A right click (WM_CONTEXTMENU) on the page or one of its controls.
   void ShowRightClickMenu(HWND from, POINT screen);
   // The Image an object names as the viewer of its graphic comment, if the page has one.
@@ -205,6 +224,7 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   StartupContext& context_;
   PageData page_;
   std::vector<std::unique_ptr<ObjectControl>> controls_;
+  std::vector<ObjectControl*> tabChain_;  // into controls_, in tab order
   ObjectSurface surface_;
   HWND shadow_ = nullptr;
   HICON icon_ = nullptr;
@@ -242,6 +262,7 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   bool startSoundPlayed_ = false;
   bool designMode_ = false;
   bool designGrid_ = false;
+  std::vector<std::string> hiddenGroups_;  // design mode: groups unticked in the group list
   bool preview_ = false;
   std::unordered_map<HWND, std::unique_ptr<MemoryCanvas>> childPictures_;  // RenderContent's
   int gridX_ = 8;

@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 
+#include "editor/edit_commands.h"
 #include "objects/new_object.h"
 #include "player/page_window_win32.h"
 #include "storage/shape_record.h"
@@ -275,6 +277,51 @@ TEST(DesignWindow, CreatesTheToolsKindAtTheSnappedPressPoint) {
   PageData read;
   ASSERT_TRUE(ReadPage(in, read));
   EXPECT_EQ(BoundsOf(read.objects[5].record), designer.Bounds(5));
+}
+
+TEST(DesignWindow, OverlappingWindowedObjectsStackInListOrder) {
+  // FIRST is created before SECOND, overlapping it: SECOND shows on top and a click there selects
+  // it; Bring to Front and Send to Back change which one that is.
+  Designer designer;
+  designer.host.kind = 14;  // Edit
+  designer.Mouse(WM_LBUTTONDOWN, 200, 200, MK_LBUTTON);
+  designer.Mouse(WM_LBUTTONUP, 200, 200);
+  designer.host.kind = 14;
+  designer.Mouse(WM_LBUTTONDOWN, 216, 208, MK_LBUTTON);
+  designer.Mouse(WM_LBUTTONUP, 216, 208);
+  const std::map<std::string, COLORREF> colours = {{"Edit2", RGB(220, 0, 0)}, {"Edit3", RGB(0, 0, 220)}};
+  for (std::size_t i = 0; i < designer.page.page().objects.size(); ++i) {
+    const auto colour = colours.find(designer.Object(i).command.name);
+    if (colour == colours.end()) continue;
+    const COLORREF c = colour->second;
+    std::get<EditRecord>(designer.Object(i).record).color = RgbColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    designer.page.ObjectRecordChanged(i);
+  }
+  const POINT overlap{240, 218};
+  const auto onTop = [&] {
+    designer.form.RefreshDesignSurface();
+    const COLORREF shown = designer.Picture()->At(overlap.x, overlap.y);
+    designer.Mouse(WM_LBUTTONDOWN, overlap.x, overlap.y, MK_LBUTTON);
+    designer.Mouse(WM_LBUTTONUP, overlap.x, overlap.y);
+    std::string selected;
+    for (const ObjectData& object : designer.page.page().objects)
+      if (object.selected) selected += object.command.name;
+    for (const auto& [name, colour] : colours) {
+      if (colour == shown) return name + " shown, " + selected + " selected";
+    }
+    return std::string("neither shown, ") + selected + " selected";
+  };
+  EXPECT_EQ(onTop(), "Edit3 shown, Edit3 selected");
+  const auto select = [&](const char* name) {
+    for (ObjectData& object : designer.page.page().objects) object.selected = object.command.name == name;
+  };
+  select("Edit2");
+  ASSERT_TRUE(BringToFront(designer.page.page()));
+  designer.page.ObjectsChanged();
+  EXPECT_EQ(onTop(), "Edit2 shown, Edit2 selected");
+  ASSERT_TRUE(SendToBack(designer.page.page()));
+  designer.page.ObjectsChanged();
+  EXPECT_EQ(onTop(), "Edit3 shown, Edit3 selected");
 }
 
 TEST(DesignWindow, SelectsAndMovesBySnappedGridSteps) {

@@ -15,6 +15,7 @@
 
 #include "editor/edit_commands.h"
 #include "editor/main_form_win32.h"
+#include "editor/palette.h"
 #include "platform/message_loop_win32.h"
 #include "properties/page_rows.h"
 #include "sample/sample_project.h"
@@ -298,6 +299,86 @@ TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
   const RECT after = DesignWindowRect();
   EXPECT_EQ(after.left, scrolled.left);
   EXPECT_EQ(after.top, scrolled.top);
+}
+
+// The group list's box for a group, found among the main window's descendants.
+HWND GroupBox(HWND form, const std::string& group) {
+  struct Search {
+    const std::string* group;
+    HWND found;
+  } search{&group, nullptr};
+  EnumChildWindows(
+      form,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        char parentClass[32] = {};
+        GetClassNameA(GetParent(child), parentClass, sizeof(parentClass));
+        if (std::string(parentClass) != "TGroupList" || testing_support::WindowText(child) != *s->group)
+          return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(EditorMainForm, AnUntickedGroupStaysHiddenWhateverChangesTheObjectList) {
+  TMainForm& form = *editor_.form();
+  PageData& page = form.workingPage()->page();
+  ASSERT_GE(page.objects.size(), 4u);
+  page.objects[0].command.groupName = "Extras";
+  page.objects[1].command.groupName = "Extras";
+  const std::string other = page.objects[2].command.name;
+  const auto selectOnly = [&](const std::string& name) {
+    for (ObjectData& object : form.workingPage()->page().objects) object.selected = object.command.name == name;
+  };
+  // A deletion rebuilds the group list: one box for the group, ticked.
+  selectOnly(page.objects.back().command.name);
+  editor_.Command(EditorCommand::Delete);
+  HWND box = GroupBox(form.hwnd(), "Extras");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  const auto untick = [&](bool ticked) {
+    SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(box));
+  };
+  const auto shownInGroup = [&] {
+    std::vector<bool> shown;
+    for (ObjectControl* control : form.workingPage()->Controls()) {
+      if (control->data().command.groupName == "Extras") shown.push_back(control->Visible());
+    }
+    return shown;
+  };
+  untick(false);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{false, false}));
+
+  selectOnly(other);
+  editor_.Command(EditorCommand::BringToFront);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{false, false})) << "after a re-order";
+  selectOnly(other);
+  editor_.Command(EditorCommand::Duplicate);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{false, false})) << "after a paste";
+  // A Label made with its palette tool (the command its tool-bar button sends), pressed on the
+  // design surface.
+  const std::size_t before = form.workingPage()->page().objects.size();
+  SendMessageA(form.hwnd(), WM_COMMAND, 0x6000 + PaletteSlotOfKind(3), 0);
+  HWND surface = form.designWindow().hwnd();
+  const POINT at{form.designWindow().contentOrigin().x + 10, form.designWindow().contentOrigin().y + 10};
+  SendMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  SendMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  ASSERT_EQ(form.workingPage()->page().objects.size(), before + 1);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{false, false})) << "after a new object";
+  selectOnly(other);
+  editor_.Command(EditorCommand::Delete);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{false, false})) << "after a deletion";
+  box = GroupBox(form.hwnd(), "Extras");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  // Ticked again, the group shows; the records' Visible flags were never touched.
+  untick(true);
+  EXPECT_EQ(shownInGroup(), (std::vector<bool>{true, true}));
+  for (const ObjectData& object : form.workingPage()->page().objects) EXPECT_TRUE(object.command.visible);
 }
 
 TEST_F(EditorMainForm, ClosingWithChangesAndNoLeavesNoTempCopies) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "editor/page_thumbnail_win32.h"
@@ -248,6 +249,48 @@ TEST_F(PageTemplates, ManagerAddsTheFirstFreeNumberRenamesAndDeletesWithThumbnai
                                       "inform Information: \"Q?\" can not be a template name: the character ? "
                                       "is not allowed (a name may not hold \\ / : * ? \" < > |).",
                                       "ask Confirm: Delete selected item, continue?"}));
+}
+
+TEST_F(PageTemplates, PreviewShowsThePageAboveItsShadow) {
+  PageData page = ColouredPage(RgbColor(0, 160, 0), kColorWhite, 0, true);
+  page.caption = "Previewed Template";
+  page.shadow = true;
+  WriteTemplate("Normal", "Green", page);
+  context_.layeredWindows = true;
+  bool shadowShown = false, shadowBelowPage = false;
+  COLORREF centre = 0;
+  std::unique_ptr<ModalDriver> preview;
+  const std::vector<ModalDriver::Step> previewSteps = {
+      [](HWND window) { PaintNow(window); },
+      [&](HWND window) {
+        HWND shadow = FindWindowA("TAutoRunShadow", nullptr);
+        shadowShown = shadow != nullptr && IsWindowVisible(shadow);
+        shadowBelowPage = shadow != nullptr && GetWindow(window, GW_HWNDNEXT) == shadow;
+        RECT r;
+        GetWindowRect(window, &r);
+        HDC screen = GetDC(nullptr);
+        centre = GetPixel(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ReleaseDC(nullptr, screen);
+        SaveWindowScreenshot(window, "page_template_preview");
+        PostKey(window, VK_ESCAPE);  // any key closes a preview
+      },
+  };
+  ModalDriver chooser("Page Templates",
+                      {
+                          [](HWND dialog) { PaintNow(dialog); },
+                          [&](HWND dialog) {
+                            SelectItem(ListOf(dialog), 0);
+                            preview = std::make_unique<ModalDriver>("Previewed Template", previewSteps);
+                            PostClick(ButtonOf(dialog, "&Preview..."));
+                          },
+                          [](HWND dialog) { PostKey(ListOf(dialog), VK_ESCAPE); },
+                      });
+  ChoosePageTemplate(nullptr, context_, static_cast<int>(PageKind::SubPage));
+  EXPECT_TRUE(chooser.finished());
+  ASSERT_TRUE(preview && preview->finished());
+  EXPECT_TRUE(shadowShown);
+  EXPECT_TRUE(shadowBelowPage) << "the shadow lies directly under its page";
+  EXPECT_EQ(centre, RGB(0, 160, 0)) << "the page shows, not its shadow";
 }
 
 }  // namespace

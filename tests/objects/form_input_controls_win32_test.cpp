@@ -1,6 +1,7 @@
 // The form-input controls on a real page window under Wine: what the user types and checks reaches
-// the page data, RadioButtons form one group per page, the tab order follows the stored positions,
-// an Edit at its maximum length moves the focus on, and a password Edit hides its text.
+// the page data, RadioButtons form one group per page, the tab order follows the stored positions
+// (and Tab and Shift+Tab follow it, whatever the stacking), an Edit at its maximum length moves the
+// focus on, and a password Edit hides its text.
 #include "objects/form_input_controls_win32.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "player/modal_page_win32.h"
 #include "player/page_window_win32.h"
+#include "storage/button_records.h"
 #include "support/automation_win32.h"
+#include "support/modal_driver_win32.h"
 
 namespace plexara {
 namespace {
@@ -66,15 +70,10 @@ struct FormPage {
   const Record& RecordOf(const char* name) const {
     return std::get<Record>(window.FindObject(name)->data().record);
   }
-  // The surface's children in z-order: the tab order.
+  // The page's tab order.
   std::vector<std::string> TabOrder() {
     std::vector<std::string> names;
-    HWND surface = window.surface().hwnd();
-    for (HWND child = GetWindow(surface, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      for (ObjectControl* control : window.Controls()) {
-        if (control->Child() == child) names.push_back(control->data().command.name);
-      }
-    }
+    for (ObjectControl* control : window.TabChain()) names.push_back(control->data().command.name);
     return names;
   }
 };
@@ -151,6 +150,68 @@ TEST(FormInputControls, TabOrderFollowsTheStoredPositionsAndAFullEditMovesOn) {
   SetFocus(gap.Child("Part"));
   for (char c : std::string("34")) SendMessageA(gap.Child("Part"), WM_CHAR, c, 0);
   EXPECT_EQ(GetFocus(), gap.Child("Part"));
+}
+
+TEST(FormInputControls, TabAndShiftTabFollowTheTabOrderInAModalPage) {
+  // Stacked in list order (the last on top), tabbed in stored order: First, Second, Agree, then
+  // the Button, which has no stored position.
+  ObjectData go;
+  ButtonRecord button;
+  button.caption = "Go";
+  button.left = 10;
+  button.top = 200;
+  button.width = 80;
+  button.height = 25;
+  go.record = button;
+  go.command.name = "Go";
+  PageData page;
+  page.caption = "Tabbed Form";
+  page.width = 400;
+  page.height = 300;
+  page.objects = {go, Edit("Second", 1, 0, 150), Edit("First", 0, 0, 10),
+                  Choice<CheckBoxRecord>("Agree", 2, false, 60)};
+  StartupContext context;
+  TAutoRunForm window{context};
+  window.SetPage(std::move(page));
+  ASSERT_TRUE(window.CreatePageWindow(nullptr, false));
+  const auto name = [&](HWND focus) -> std::string {
+    for (ObjectControl* control : window.Controls()) {
+      if (control->Child() == focus) return control->data().command.name;
+    }
+    return "?";
+  };
+  const auto shift = [](bool down) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+  };
+  std::vector<std::string> visited;
+  const auto record = [&](HWND) { visited.push_back(name(GetFocus())); };
+  const auto tab = [&](HWND) {
+    visited.push_back(name(GetFocus()));
+    testing_support::PostKey(GetFocus(), VK_TAB);
+  };
+  testing_support::ModalDriver driver(
+      "Tabbed Form", {tab, tab, tab, tab, [&](HWND w) {
+                        record(w);
+                        shift(true);
+                        testing_support::PostKey(GetFocus(), VK_TAB);
+                      },
+                      [&](HWND w) {
+                        record(w);
+                        testing_support::PostKey(GetFocus(), VK_TAB);
+                      },
+                      [&](HWND w) {
+                        record(w);
+                        shift(false);
+                        PostMessageA(w, WM_CLOSE, 0, 0);
+                      }});
+  RunModalPage(window, nullptr);
+  shift(false);
+  EXPECT_TRUE(driver.finished());
+  EXPECT_EQ(visited, (std::vector<std::string>{"First", "Second", "Agree", "Go", "First", "Go",
+                                               "Agree"}));
 }
 
 TEST(FormInputControls, PasswordEditShowsItsCharacterAndKeepsTheRealText) {

@@ -549,6 +549,65 @@ TEST(PageWindow, OnlyKindsThatReportMovesDragTheWindow) {
   EXPECT_EQ(imageMoved.y, 20);
 }
 
+TEST(PageWindow, WindowedObjectsStackInListOrderTheLastOnTop) {
+  // Two overlapping pairs, FIRST added before SECOND: Buttons, and Edits whose stored tab
+  // positions put FIRST first in tab order. The page comes from its file, as the player reads it.
+  PageData design;
+  design.caption = "Stacked";
+  design.width = 400;
+  design.height = 300;
+  design.backColor = kColorWhite;
+  design.gradientStyle = 0;
+  design.objects = {NewPageObject(design, 0, 20, 20)};
+  design.objects.push_back(NewPageObject(design, 0, 40, 30));
+  design.objects.push_back(NewPageObject(design, 14, 20, 100));
+  design.objects.push_back(NewPageObject(design, 14, 40, 108));
+  const ColorRef editColours[] = {RgbColor(220, 0, 0), RgbColor(0, 0, 220)};
+  for (int i = 0; i < 2; ++i) {
+    auto& edit = std::get<EditRecord>(design.objects[2 + i].record);
+    edit.color = editColours[i];
+    edit.tabOrder = i;
+  }
+  const std::string folder = testing_support::MakeTempFolder("plexara-stacking");
+  const std::string file = folder + "\\Stacked.pg";
+  ASSERT_TRUE(SavePageFile(file, design));
+  PageData page;
+  ASSERT_TRUE(LoadPageFile(file, page));
+  Shown shown(page, /*layered=*/false);
+  HWND surface = shown.window.surface().hwnd();
+  const std::vector<ObjectControl*> controls = shown.window.Controls();
+  ASSERT_EQ(controls.size(), 4u);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(shown.window.hwnd()) != FALSE; }, 5s));
+  UpdateWindow(shown.window.hwnd());
+  WaitUntil([] { return false; }, 100ms);
+
+  const struct {
+    std::size_t first, second;
+    POINT overlap;  // on the surface
+  } pairs[] = {{0, 1, {60, 40}}, {2, 3, {80, 115}}};
+  for (const auto& pair : pairs) {
+    HWND top = controls[pair.second]->Child();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(ChildWindowFromPointEx(surface, pair.overlap, CWP_SKIPINVISIBLE), top) << pair.second;
+    POINT screen = pair.overlap;
+    ClientToScreen(surface, &screen);
+    EXPECT_EQ(WindowFromPoint(screen), top) << pair.second;
+    EXPECT_EQ(GetWindow(top, GW_HWNDNEXT), controls[pair.first]->Child()) << "directly above FIRST";
+  }
+  // On screen the later Edit's colour shows where they overlap.
+  POINT screen = pairs[1].overlap;
+  ClientToScreen(surface, &screen);
+  HDC dc = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(dc, screen.x, screen.y), RGB(0, 0, 220));
+  ReleaseDC(nullptr, dc);
+  // The tab order is still the stored one.
+  const std::vector<ObjectControl*> chain = shown.window.TabChain();
+  ASSERT_EQ(chain.size(), 4u);
+  EXPECT_EQ(chain[0], controls[2]);
+  EXPECT_EQ(chain[1], controls[3]);
+  testing_support::RemoveTree(folder);
+}
+
 TEST(PageWindow, AddObjectPlacesANamedLiveControl) {
   PageData page;
   page.width = 400;
