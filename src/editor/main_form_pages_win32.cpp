@@ -129,7 +129,8 @@ void TMainForm::LoadPageFromTemplate() {
   workingPage_->SetPage(std::move(page));
   MarkModified(true);
   // Parks the new content in the temp copy and loads it from there, window and surface anew.
-  SwitchToPage();
+  // When the copy cannot be written the new content stays on screen, modified, as it is.
+  if (!SwitchToPage()) PresentWorkingPage();
 }
 
 void TMainForm::SetTabCaption(int index, const std::string& text) {

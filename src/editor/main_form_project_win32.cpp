@@ -174,22 +174,27 @@ void TMainForm::LoadWorkingPage(const TAutoFormInfo& entry, const std::string& p
   workingPage_->SetDesignGrid(settings_.displayGrid, settings_.gridX, settings_.gridY);
 }
 
-void TMainForm::SwitchToPage() {
-  if (document_.pages.empty()) return;
+bool TMainForm::SwitchToPage() {
+  if (document_.pages.empty()) return true;
   const int selected = std::max(0, TabCtrl_GetCurSel(tabs_));
   const std::optional<PageSwitchPlan> plan =
       PlanPageSwitch(document_, selected, context_.exeFolder);
-  if (!plan) return;
+  if (!plan) return true;
   // A page whose temp copy cannot be written stays on screen, modified, and its tab selected:
   // its changes live nowhere else.
   if (workingPage_ && !ParkWorkingPage(*plan, workingPage_->page(), files_)) {
     TabCtrl_SetCurSel(tabs_, document_.currentPage);
-    return;
+    return false;
   }
   ShowWindow(designWindow_.hwnd(), SW_HIDE);
   document_.currentPage = selected;
   LoadWorkingPage(document_.pages[static_cast<std::size_t>(selected)], plan->loadFrom,
                   plan->centre);
+  PresentWorkingPage();
+  return true;
+}
+
+void TMainForm::PresentWorkingPage() {
   RebuildGroupList();
   switching_ = true;
   designWindow_.SetSwitching(true);

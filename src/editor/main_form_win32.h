@@ -59,7 +59,10 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   void ShowProperties();
   void RebuildObjectSelector();
   void RebuildPageTabs();
-  void SwitchToPage();
+  // False when the page on screen could not be parked: it stays, and no other page is loaded.
+  bool SwitchToPage();
+  // Shows the working page on the design surface: window, marks, group list and selector.
+  void PresentWorkingPage();
   bool SaveProject(const std::string& folder);
 
   // For tests and the benchmark: the document and the live page.

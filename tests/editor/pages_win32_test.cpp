@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/main_form_win32.h"
+#include "editor/project_lifecycle.h"
 #include "editor/page_templates_win32.h"
 #include "objects/new_object.h"
 #include "sample/sample_project.h"
@@ -24,6 +25,7 @@
 #include "support/dib_canvas_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
+#include "support/recording_reporter.h"
 #include "support/recording_shell.h"
 
 namespace plexara {
@@ -302,6 +304,27 @@ TEST_F(EditorPages, TemplatesFillNewPagesAndReplaceTheContentOfTheCurrentOne) {
   }
   EXPECT_EQ(Page().backColor, design.backColor);
   EXPECT_EQ(Page().objects.size(), 2u);
+
+  // Loaded while the page cannot be parked (a folder stands where its temp copy goes): the
+  // template's content stays on screen, modified, and the surface and selector show it.
+  {
+    testing_support::ScopedRecording recording;
+    editor_->Command(EditorCommand::Clear);
+    ASSERT_TRUE(Page().objects.empty());
+    const std::string tempCopy = TempCopyPath(editor_->editorFolder(), sample::kMainPageName);
+    DeleteFileA(tempCopy.c_str());
+    ASSERT_TRUE(CreateDirectoryA(tempCopy.c_str(), nullptr));
+    {
+      ModalDriver chooser("Page Templates", {chooseFirst});
+      editor_->Command(EditorCommand::LoadPageFromTemplate);
+    }
+    EXPECT_EQ(Page().objects.size(), 2u);
+    EXPECT_TRUE(Document().pages[0].pageModified);
+    HWND selector = FindWindowExA(editor_->form()->hwnd(), nullptr, WC_COMBOBOXA, nullptr);
+    EXPECT_EQ(SendMessageA(selector, CB_GETCOUNT, 0, 0), 3) << "the page and its two objects";
+    EXPECT_EQ(testing_support::Recorder().boxes.size(), 1u);
+    ASSERT_TRUE(RemoveDirectoryA(tempCopy.c_str()));
+  }
 
   // Add Page from a template: the chooser opens on the kind's tab; the page takes the kind's name.
   std::unique_ptr<ModalDriver> chooser;
