@@ -301,24 +301,26 @@ TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
   EXPECT_EQ(after.top, scrolled.top);
 }
 
+struct GroupBoxSearch {
+  const std::string* group;
+  HWND found;
+};
+
+// A named callback, not a lambda: the 32-bit build needs the platform's calling convention.
+BOOL CALLBACK MatchGroupBox(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<GroupBoxSearch*>(param);
+  char parentClass[32] = {};
+  GetClassNameA(GetParent(child), parentClass, sizeof(parentClass));
+  if (std::string(parentClass) != "TGroupList" || testing_support::WindowText(child) != *search->group)
+    return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
 // The group list's box for a group, found among the main window's descendants.
 HWND GroupBox(HWND form, const std::string& group) {
-  struct Search {
-    const std::string* group;
-    HWND found;
-  } search{&group, nullptr};
-  EnumChildWindows(
-      form,
-      [](HWND child, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        char parentClass[32] = {};
-        GetClassNameA(GetParent(child), parentClass, sizeof(parentClass));
-        if (std::string(parentClass) != "TGroupList" || testing_support::WindowText(child) != *s->group)
-          return TRUE;
-        s->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  GroupBoxSearch search{&group, nullptr};
+  EnumChildWindows(form, MatchGroupBox, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
