@@ -606,7 +606,8 @@ void TAutoRunForm::PrepareFadeIn() {
   shadowOpacity_ = page_.shadowAlpha;
   if (shadow_) {
     SetLayeredWindowAttributes(shadow_, 0, 0, LWA_ALPHA);
-    if (page_.shadow) {
+    // A page that starts minimized shows its shadow when it is restored, not on the desktop now.
+    if (page_.shadow && !minimized_) {
       PlaceShadow();
       ShowWindow(shadow_, SW_SHOWNOACTIVATE);
     }

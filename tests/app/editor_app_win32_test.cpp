@@ -18,6 +18,8 @@
 
 #include "editor/editor_files_win32.h"
 #include "editor/main_menu.h"
+#include "editor/page_templates_win32.h"
+#include "editor/thumbnail_fit.h"
 #include "objects/object_bounds.h"
 #include "properties/property_cell_draw_win32.h"
 #include "properties/shared_blocks.h"
@@ -27,6 +29,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/player_driver_win32.h"
 
 namespace plexara {
 namespace {
@@ -548,6 +551,81 @@ TEST_F(EditorApp, DemoShowsTheSampleWithAnObjectBeingResized) {
   for (std::size_t i = 0; i < kept.objects.size(); ++i) {
     EXPECT_EQ(BoundsOf(kept.objects[i].record).width, BoundsOf(mainPage.objects[i].record).width);
   }
+}
+
+// Tools > Page Template..., a template chosen, Preview: from its first frame on, the screen shows
+// the previewed page with its shadow directly beneath it, never the shadow over the page.
+TEST_F(EditorApp, TemplatePreviewShowsThePageAboveItsShadow) {
+  const std::string project = editorFolder_ + "\\Disc";
+  CreateDirectoryA(project.c_str(), nullptr);
+  ASSERT_TRUE(sample::WriteSampleProject(project, sample::SampleForms::MainPageOnly));
+  WriteIni("START", "DefaultPath", project);
+  PageData page;  // with the black shadow a new page has
+  page.caption = "Previewed Template";
+  page.width = 400;
+  page.height = 300;
+  page.backColor = RgbColor(0, 160, 0);
+  page.gradientStyle = 0;
+  const std::string normal = PageTemplateRoot(editorFolder_) + "\\Normal";
+  for (const std::string& folder : {editorFolder_ + "\\Templates", PageTemplateRoot(editorFolder_), normal})
+    CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(SavePageFile(normal + "\\Green", page));
+
+  ChildProcess editor = ChildProcess::Start(editor_);
+  HWND main = WaitForMainWindow(editor);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] {  // the project is open
+    HWND area = FindWindowExA(main, nullptr, "TDesignArea", nullptr);
+    HWND design = area ? FindWindowExA(area, nullptr, "TEditForm", nullptr) : nullptr;
+    return design != nullptr && IsWindowVisible(design);
+  }, 20s));
+  PostMessageA(main, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(EditorCommand::PageTemplate), 0), 0);
+  HWND manager = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (manager = FindDialog(editor.id(), "Page Templates")) != nullptr; }, 20s));
+  HWND list = FindWindowExA(manager, nullptr, WC_LISTVIEWA, nullptr);
+  HWND preview = testing_support::ControlWithText(manager, "&Preview...");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(preview, nullptr);
+  // The only template is the first icon, at the list's top left.
+  ClickAt(list, POINT{kPageThumbnailWidth / 2 + 12, kPageThumbnailHeight / 2 + 4});
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(preview) != FALSE; }, 10s));
+  testing_support::ClickControl(preview);
+
+  // Until the page is on the screen its centre shows the list below; from its first frame on it is
+  // the page's colour, and once its shadow shows, the shadow is next below the page.
+  HWND shown = nullptr;
+  bool painted = false;
+  std::vector<std::string> faults;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < 1500ms) {
+    if (!shown) shown = FindTopLevel(editor.id(), page.caption);
+    if (!shown) continue;
+    RECT client{};
+    GetClientRect(shown, &client);
+    const COLORREF centre = ScreenPixel(shown, POINT{client.right / 2, client.bottom / 2});
+    painted = painted || centre == RGB(0, 160, 0);
+    HWND next = GetWindow(shown, GW_HWNDNEXT);
+    char below[64] = {};
+    GetClassNameA(next, below, sizeof(below));
+    HWND shadow = FindWindowA("TAutoRunShadow", nullptr);
+    if (painted && (centre != RGB(0, 160, 0) || (shadow && IsWindowVisible(shadow) && next != shadow))) {
+      std::ostringstream seen;
+      seen << "at " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()
+           << " ms the centre was " << std::hex << centre << std::dec << " and " << below << " below the page";
+      faults.push_back(seen.str());
+    }
+    Sleep(5);
+  }
+  ASSERT_NE(shown, nullptr);
+  testing_support::SaveWindowScreenshot(shown, "page_template_preview_editor");
+  EXPECT_TRUE(painted);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faulty looks, the first " << faults.front();
+  PostMessageA(shown, WM_KEYDOWN, VK_ESCAPE, 0);  // any key closes a preview
+  ASSERT_TRUE(testing_support::WaitForGone(shown, 10s));
+  PostMessageA(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); }, 10s));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(editor.WaitForExit(20s));
 }
 
 }  // namespace

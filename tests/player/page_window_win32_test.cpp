@@ -82,6 +82,15 @@ TEST(PageWindow, FadesInWithLayeredWindowsOnly) {
     EXPECT_EQ(shadow.left - page.left, 8);
     EXPECT_EQ(shadow.top - page.top, 8);
   }
+  {  // a page that starts minimized leaves no shadow on the desktop, before or after its fade
+    PageData page = SplashPage();
+    page.windowState = 1;
+    Shown shown(page, /*layered=*/true);
+    ASSERT_TRUE(IsIconic(shown.window.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(shown.window.shadowWindow()));
+    WaitUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(IsWindowVisible(shown.window.shadowWindow()));
+  }
   {
     PageData page = SplashPage();
     auto icon = Picture::FromFileImage(testing_support::EncodeIcoFile(Bitmap(16, 16, Bgra{0, 0, 255, 255})));
