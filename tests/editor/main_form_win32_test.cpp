@@ -24,6 +24,7 @@
 #include "support/automation_win32.h"
 #include "support/editor_session_win32.h"
 #include "support/modal_driver_win32.h"
+#include "support/player_driver_win32.h"
 #include "support/recording_reporter.h"
 
 namespace plexara {
@@ -301,27 +302,10 @@ TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
   EXPECT_EQ(after.top, scrolled.top);
 }
 
-struct GroupBoxSearch {
-  const std::string* group;
-  HWND found;
-};
-
-// A named callback, not a lambda: the 32-bit build needs the platform's calling convention.
-BOOL CALLBACK MatchGroupBox(HWND child, LPARAM param) {
-  auto* search = reinterpret_cast<GroupBoxSearch*>(param);
-  char parentClass[32] = {};
-  GetClassNameA(GetParent(child), parentClass, sizeof(parentClass));
-  if (std::string(parentClass) != "TGroupList" || testing_support::WindowText(child) != *search->group)
-    return TRUE;
-  search->found = child;
-  return FALSE;
-}
-
-// The group list's box for a group, found among the main window's descendants.
+// The group list's box for a group: a control with the group's name inside the group list.
 HWND GroupBox(HWND form, const std::string& group) {
-  GroupBoxSearch search{&group, nullptr};
-  EnumChildWindows(form, MatchGroupBox, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  HWND list = testing_support::ControlOfClass(form, "TGroupList");
+  return list != nullptr ? testing_support::ControlWithText(list, group) : nullptr;
 }
 
 TEST_F(EditorMainForm, AnUntickedGroupStaysHiddenWhateverChangesTheObjectList) {
