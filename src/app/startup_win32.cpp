@@ -9,6 +9,7 @@
 
 #include "editor/main_form_win32.h"
 #include "editor/splash_window_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/error_reporter_win32.h"
 #include "platform/file_system_win32.h"
 #include "platform/message_loop_win32.h"
@@ -99,6 +100,9 @@ int RunPlayer(win32::Win32FileSystem& fileSystem) {
 }  // namespace
 
 int RunApplication() {
+  // The manifest asks for per-monitor awareness; this says the same where the manifest is not
+  // read (a test host, a renamed copy run without its resources), before any window exists.
+  win32::EnablePerMonitorDpiAwareness();
   win32::InstallWin32ErrorReporter();
   // The shell's extended execute and the page controls expect COM on the UI thread.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);

@@ -32,7 +32,7 @@ LONG_PTR ButtonStyle(LONG_PTR style, bool grouped) {
 
 }  // namespace
 
-TAuButton::TAuButton(ObjectData& data) : ObjectControl(data) {}
+TAuButton::TAuButton(ObjectData& data, DisplayScale scale) : ObjectControl(data, scale) {}
 
 TAuButton::~TAuButton() {
   LeaveGroup();
@@ -53,7 +53,7 @@ bool TAuButton::CreateChild(HWND surface) {
                            record.top, std::max(record.width, 0), std::max(record.height, 0), surface,
                            nullptr, GetModuleHandleA(nullptr), nullptr);
   if (child_ == nullptr) return false;
-  font_.Reset(CreateFontOf(record.font));
+  font_.Reset(CreateFontOf(record.font, scale()));
   SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetWindowSubclass(child_, ChildProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   ApplyGroupStyle();

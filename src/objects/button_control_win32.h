@@ -27,7 +27,7 @@ struct ButtonGroup {
 class TAuButton final : public ObjectControl {
  public:
   // `data` holds a ButtonRecord.
-  explicit TAuButton(ObjectData& data);
+  explicit TAuButton(ObjectData& data, DisplayScale scale = {});
   ~TAuButton() override;
 
   bool CreateChild(HWND surface) override;

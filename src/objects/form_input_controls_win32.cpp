@@ -71,7 +71,7 @@ bool FormInputControl::CreateChild(HWND surface) {
                            nullptr, GetModuleHandleA(nullptr), nullptr);
   if (child_ == nullptr) return false;
   surface_ = surface;
-  font_.Reset(CreateFontOf(*spec.font));
+  font_.Reset(CreateFontOf(*spec.font, scale()));
   SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   textColor_ = ColorOf(spec.font->color);
   backColor_ = ColorOf(spec.color);
@@ -175,7 +175,7 @@ FormInputControl::ChildSpec TAuSecurityEdit::Spec() const {
   int height = record.height;
   if (record.autoHeight) {
     // The height follows the font: one line of text, the edit's margins and its frame.
-    HFONT font = CreateFontOf(record.font);
+    HFONT font = CreateFontOf(record.font, scale());
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
     TEXTMETRICA metrics{};

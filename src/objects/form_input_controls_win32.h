@@ -24,7 +24,7 @@ namespace plexara {
 // What the three kinds share: the child window with its font and colours, and the pointer events.
 class FormInputControl : public ObjectControl {
  public:
-  explicit FormInputControl(ObjectData& data) : ObjectControl(data) {}
+  explicit FormInputControl(ObjectData& data, DisplayScale scale) : ObjectControl(data, scale) {}
   ~FormInputControl() override;
 
   bool CreateChild(HWND surface) override;
@@ -72,7 +72,7 @@ class FormInputControl : public ObjectControl {
 
 class TAuSecurityEdit final : public FormInputControl {
  public:
-  explicit TAuSecurityEdit(ObjectData& data) : FormInputControl(data) {}
+  explicit TAuSecurityEdit(ObjectData& data, DisplayScale scale = {}) : FormInputControl(data, scale) {}
 
   // Wrong entries since the page was loaded; the form submission counts them.
   int& failureCount() { return failureCount_; }
@@ -89,7 +89,7 @@ class TAuSecurityEdit final : public FormInputControl {
 
 class TAuAgreementRadio final : public FormInputControl {
  public:
-  explicit TAuAgreementRadio(ObjectData& data) : FormInputControl(data) {}
+  explicit TAuAgreementRadio(ObjectData& data, DisplayScale scale = {}) : FormInputControl(data, scale) {}
   // Checks or unchecks it, in the record and on screen, without reporting a click.
   void SetCheckedState(bool checked);
 
@@ -101,7 +101,7 @@ class TAuAgreementRadio final : public FormInputControl {
 
 class TAuAgreementCheck final : public FormInputControl {
  public:
-  explicit TAuAgreementCheck(ObjectData& data) : FormInputControl(data) {}
+  explicit TAuAgreementCheck(ObjectData& data, DisplayScale scale = {}) : FormInputControl(data, scale) {}
 
  protected:
   ChildSpec Spec() const override;

@@ -44,7 +44,7 @@ void DrawPushButtonFace(HDC dc, const RECT& face, bool down) {
   }
 }
 
-TAuImageButton::TAuImageButton(ObjectData& data) : PointerLookControl(data, {}) {}
+TAuImageButton::TAuImageButton(ObjectData& data, DisplayScale scale) : PointerLookControl(data, {}, scale) {}
 
 const ImageButtonRecord& TAuImageButton::record() const {
   return std::get<ImageButtonRecord>(data().record);
@@ -74,7 +74,7 @@ void TAuImageButton::Paint(HDC dc, int width, int height) {
   const Picture& picture = PictureOfLook(r, pictureLook);
   const std::int32_t fontLook = ImageButtonFontLook(state());
   const FontData& fontData = FontOfLook(r, fontLook);
-  HFONT font = fonts_[fontLook].For(fontData);
+  HFONT font = fonts_[fontLook].For(fontData, scale());
 
   SavedDc saved(dc);
   if (font != nullptr) SelectObject(dc, font);

@@ -26,8 +26,8 @@ class PointerLookControl : public ObjectControl {
   const ButtonPointerState& state() const { return state_; }
 
  protected:
-  PointerLookControl(ObjectData& data, ButtonPointerState initial)
-      : ObjectControl(data), state_(initial) {}
+  PointerLookControl(ObjectData& data, ButtonPointerState initial, DisplayScale scale)
+      : ObjectControl(data, scale), state_(initial) {}
   virtual void LookChanged() = 0;
   ButtonPointerState& mutableState() { return state_; }
 
@@ -38,7 +38,7 @@ class PointerLookControl : public ObjectControl {
 class TAuImageButton final : public PointerLookControl {
  public:
   // `data` holds an ImageButtonRecord.
-  explicit TAuImageButton(ObjectData& data);
+  explicit TAuImageButton(ObjectData& data, DisplayScale scale = {});
 
   void Paint(HDC dc, int width, int height) override;
   // Pointer moves change the hot look only; ImageButtons do not report them to the page.

@@ -15,7 +15,7 @@ ButtonPointerState SavedState(const ObjectData& data) {
 
 }  // namespace
 
-TAuImage::TAuImage(ObjectData& data) : PointerLookControl(data, SavedState(data)) {
+TAuImage::TAuImage(ObjectData& data, DisplayScale scale) : PointerLookControl(data, SavedState(data), scale) {
   record().shownLook = kShownLookNone;
   Choose();
 }

@@ -14,7 +14,7 @@ namespace plexara {
 class TAuImage final : public PointerLookControl {
  public:
   // `data` holds an ImageRecord. The shown look starts at "none", so the first choice copies.
-  explicit TAuImage(ObjectData& data);
+  explicit TAuImage(ObjectData& data, DisplayScale scale = {});
 
   void Paint(HDC dc, int width, int height) override;
   void StateChanged() override;  // a disabled Image loses its hot picture

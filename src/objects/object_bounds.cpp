@@ -19,4 +19,17 @@ void SetBounds(KindRecord& record, const ObjectBounds& bounds) {
       record);
 }
 
+ObjectBounds ScaledBounds(const ObjectBounds& design, const DisplayScale& scale) {
+  if (scale.Identity()) return design;
+  return ObjectBounds{scale.Px(design.left), scale.Px(design.top), scale.Span(design.left, design.width),
+                      scale.Span(design.top, design.height)};
+}
+
+ObjectBounds DesignBounds(const ObjectBounds& screen, const DisplayScale& scale) {
+  if (scale.Identity()) return screen;
+  const int left = scale.Design(screen.left), top = scale.Design(screen.top);
+  return ObjectBounds{left, top, scale.Design(screen.left + screen.width) - left,
+                      scale.Design(screen.top + screen.height) - top};
+}
+
 }  // namespace plexara

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "storage/display_scale.h"
 #include "storage/kind_records.h"
 
 namespace plexara {
@@ -22,5 +23,10 @@ struct ObjectBounds {
 
 ObjectBounds BoundsOf(const KindRecord& record);
 void SetBounds(KindRecord& record, const ObjectBounds& bounds);
+
+// Design bounds on the screen: each edge scaled on its own, so objects that touch keep touching.
+ObjectBounds ScaledBounds(const ObjectBounds& design, const DisplayScale& scale);
+// Screen bounds back in design pixels, edge by edge (the inverse of ScaledBounds).
+ObjectBounds DesignBounds(const ObjectBounds& screen, const DisplayScale& scale);
 
 }  // namespace plexara

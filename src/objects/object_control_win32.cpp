@@ -3,14 +3,15 @@
 namespace plexara {
 
 // The record held always has a kind code of the table, so every control finds its row.
-ObjectControl::ObjectControl(ObjectData& data) : data_(&data), reportedEvents_(FindKind(data.kind())->events) {}
+ObjectControl::ObjectControl(ObjectData& data, DisplayScale scale)
+    : data_(&data), scale_(scale), reportedEvents_(FindKind(data.kind())->events) {}
 
 bool ObjectControl::Windowed() const { return FindKind(kind())->windowed; }
 
 void ObjectControl::Paint(HDC, int, int) {}
 
 bool ObjectControl::HitTest(POINT local) const {
-  const ObjectBounds bounds = Bounds();
+  const ObjectBounds bounds = ScreenBounds();
   return local.x >= 0 && local.y >= 0 && local.x < bounds.width && local.y < bounds.height;
 }
 

@@ -38,7 +38,9 @@ class ObjectEvents {
 
 class ObjectControl {
  public:
-  explicit ObjectControl(ObjectData& data);
+  // `scale` takes the record's design pixels to the monitor the page is on; it stays for the
+  // control's life (a page that moves to a monitor of another scale builds its controls again).
+  explicit ObjectControl(ObjectData& data, DisplayScale scale = {});
   virtual ~ObjectControl() = default;
   ObjectControl(const ObjectControl&) = delete;
   ObjectControl& operator=(const ObjectControl&) = delete;
@@ -48,7 +50,12 @@ class ObjectControl {
   ObjectData& data() { return *data_; }
   const ObjectData& data() const { return *data_; }
   std::uint8_t kind() const { return data_->kind(); }
+  // Where the record puts the object, in design pixels.
   ObjectBounds Bounds() const { return BoundsOf(data_->record); }
+  // Where the object is on the surface, in screen pixels: the record's bounds scaled, or, for a
+  // control that sizes itself (an auto-sized text), the size it really has there.
+  virtual ObjectBounds ScreenBounds() const { return ScaledBounds(Bounds(), scale_); }
+  const DisplayScale& scale() const { return scale_; }
   bool Visible() const { return designShown_.value_or(data_->command.visible); }
   bool Enabled() const { return designShown_.has_value() || data_->command.enabled; }
   // The editor's working page does not apply the record's Visible and Enabled fields: every object
@@ -66,14 +73,15 @@ class ObjectControl {
   void SetReportedEvents(std::uint8_t events) { reportedEvents_ = events; }
 
   // ---- drawn kinds ----
-  // Paints the control with the origin at its top-left corner, clipped to its width × height. The
+  // Paints the control with the origin at its top-left corner, clipped to its width × height (its
+  // screen size: every length the record gives is drawn at the control's scale). The
   // page background is already there, so anything not painted shows the page through.
   virtual void Paint(HDC dc, int width, int height);
-  // Whether a point (relative to the top-left corner) is on the control; the whole rectangle by
-  // default.
+  // Whether a point (relative to the top-left corner, in screen pixels) is on the control; the
+  // whole rectangle by default.
   virtual bool HitTest(POINT local) const;
 
-  // Pointer input of drawn kinds, relative to the top-left corner. The surface captures the pointer
+  // Pointer input of drawn kinds, relative to the top-left corner in screen pixels. The surface captures the pointer
   // from a left-button press to its release, so a release outside is still seen; Click follows a
   // release over the control that the press started.
   virtual void MouseDown(POINT local, POINT screen);
@@ -119,6 +127,7 @@ class ObjectControl {
 
  private:
   ObjectData* data_;
+  DisplayScale scale_;
   ObjectEvents* events_ = nullptr;
   std::uint8_t reportedEvents_;
   std::optional<bool> designShown_;
@@ -127,6 +136,6 @@ class ObjectControl {
 
 // The control for an object of any kind. Kinds whose controls are not built yet get a control that
 // keeps their data, takes part in name lookups, visibility and enabling, and paints nothing.
-std::unique_ptr<ObjectControl> CreateObjectControl(ObjectData& data);
+std::unique_ptr<ObjectControl> CreateObjectControl(ObjectData& data, DisplayScale scale = {});
 
 }  // namespace plexara

@@ -4,8 +4,8 @@
 
 namespace plexara {
 
-TAuSimpleText::TAuSimpleText(ObjectData& data)
-    : ObjectControl(data), font_(record().font), color_(record().backColor) {
+TAuSimpleText::TAuSimpleText(ObjectData& data, DisplayScale scale)
+    : ObjectControl(data, scale), font_(record().font), color_(record().backColor) {
   FitToText();
 }
 
@@ -32,7 +32,7 @@ void TAuSimpleText::Paint(HDC dc, int width, int height) {
     GdiObject<HBRUSH> brush(CreateSolidBrush(ColorOf(color_)));
     FillRect(dc, &all, brush.get());
   }
-  SelectIn font(dc, fontCache_.For(font_));
+  SelectIn font(dc, fontCache_.For(font_, scale()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorOf(font_.color));
   // Layout places the wrapped block: measured first, then moved down for centre and bottom.
@@ -54,7 +54,7 @@ void TAuSimpleText::FitToText() {
   if (screen == nullptr) return;
   RECT text{0, 0, r.width, 0};
   {
-    SelectIn font(screen, fontCache_.For(font_));
+    SelectIn font(screen, fontCache_.For(font_, scale()));
     DrawTextA(screen, r.caption.c_str(), static_cast<int>(r.caption.size()), &text,
               DrawFlags() | DT_CALCRECT);
   }

@@ -14,7 +14,7 @@ namespace plexara {
 
 class TAuSimpleText final : public ObjectControl {
  public:
-  explicit TAuSimpleText(ObjectData& data);
+  explicit TAuSimpleText(ObjectData& data, DisplayScale scale = {});
 
   void Paint(HDC dc, int width, int height) override;
 

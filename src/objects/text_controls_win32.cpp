@@ -95,8 +95,8 @@ struct FxTextObject::Canvas {
   TFxPictureCanvas screen{ResolveSystemColor};
 };
 
-FxTextObject::FxTextObject(ObjectData& data, TFxGraphicControl& model)
-    : ObjectControl(data), model_(model) {}
+FxTextObject::FxTextObject(ObjectData& data, TFxGraphicControl& model, DisplayScale scale)
+    : ObjectControl(data, scale), model_(model) {}
 
 FxTextObject::~FxTextObject() = default;
 
@@ -141,7 +141,7 @@ void FxTextObject::SizeChanged(int width, int height) {
   Invalidate();
 }
 
-TAuLabel::TAuLabel(ObjectData& data) : FxTextObject(data, label_), label_(Win32TextControlEnv()) {
+TAuLabel::TAuLabel(ObjectData& data, DisplayScale scale) : FxTextObject(data, label_, scale), label_(Win32TextControlEnv()) {
   const LabelRecord& r = record();
   label_.BeginLoading();
   label_.SetAlign(r.align);
@@ -170,7 +170,7 @@ void TAuLabel::SetObjectText(const std::string& text) {
   label_.SetCaption(text);
 }
 
-TAuLink::TAuLink(ObjectData& data) : FxTextObject(data, link_), link_(Win32TextControlEnv()) {
+TAuLink::TAuLink(ObjectData& data, DisplayScale scale) : FxTextObject(data, link_, scale), link_(Win32TextControlEnv()) {
   const LinkRecord& r = std::get<LinkRecord>(data.record);
   THotLink& hot = link_.HotLink();
   link_.BeginLoading();
@@ -226,8 +226,8 @@ void TAuLink::Click() {
   ObjectControl::Click();
 }
 
-TAuFadeLabel::TAuFadeLabel(ObjectData& data)
-    : FxTextObject(data, fade_), fade_(Win32TextControlEnv(), Win32UserLabelValues()) {
+TAuFadeLabel::TAuFadeLabel(ObjectData& data, DisplayScale scale)
+    : FxTextObject(data, fade_, scale), fade_(Win32TextControlEnv(), Win32UserLabelValues()) {
   const FadeLabelRecord& r = std::get<FadeLabelRecord>(data.record);
   TFadeTextParam& text = fade_.Text();
   fade_.BeginLoading();
@@ -256,8 +256,8 @@ TAuFadeLabel::TAuFadeLabel(ObjectData& data)
   SyncBounds();
 }
 
-TAuText::TAuText(ObjectData& data)
-    : FxTextObject(data, text_), text_(Win32TextControlEnv(), Win32UserLabelValues()) {
+TAuText::TAuText(ObjectData& data, DisplayScale scale)
+    : FxTextObject(data, text_, scale), text_(Win32TextControlEnv(), Win32UserLabelValues()) {
   const TextRecord& r = std::get<TextRecord>(data.record);
   TCustomTextParam& text = text_.Text();
   text_.SetLeadByteTest(IsLeadByteWin32);
@@ -296,8 +296,8 @@ bool TAuText::LoadTextFile(const std::string& path) {
   return true;
 }
 
-TAuScrollText::TAuScrollText(ObjectData& data)
-    : FxTextObject(data, scroll_), scroll_(Win32TextControlEnv(), Win32UserLabelValues()) {
+TAuScrollText::TAuScrollText(ObjectData& data, DisplayScale scale)
+    : FxTextObject(data, scroll_, scale), scroll_(Win32TextControlEnv(), Win32UserLabelValues()) {
   const ScrollTextRecord& r = std::get<ScrollTextRecord>(data.record);
   TScrollTextParam& text = scroll_.Text();
   scroll_.SetLeadByteTest(IsLeadByteWin32);

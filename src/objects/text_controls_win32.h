@@ -33,7 +33,7 @@ class FxTextObject : public ObjectControl, private TFxControlHost {
   void StateChanged() override;
 
  protected:
-  FxTextObject(ObjectData& data, TFxGraphicControl& model);
+  FxTextObject(ObjectData& data, TFxGraphicControl& model, DisplayScale scale);
   // After applying the record: the record takes any size the model gave itself (minimum sizes).
   void SyncBounds();
   TFxControlHost* AsHost() { return this; }
@@ -49,7 +49,7 @@ class FxTextObject : public ObjectControl, private TFxControlHost {
 
 class TAuLabel final : public FxTextObject {
  public:
-  explicit TAuLabel(ObjectData& data);
+  explicit TAuLabel(ObjectData& data, DisplayScale scale = {});
 
   std::string ObjectText() const override { return label_.Caption(); }
   void SetObjectText(const std::string& text) override;
@@ -62,7 +62,7 @@ class TAuLabel final : public FxTextObject {
 
 class TAuLink final : public FxTextObject {
  public:
-  explicit TAuLink(ObjectData& data);
+  explicit TAuLink(ObjectData& data, DisplayScale scale = {});
 
   // The notification first, then the hot look.
   void MouseEnter() override;
@@ -77,7 +77,7 @@ class TAuLink final : public FxTextObject {
 
 class TAuFadeLabel final : public FxTextObject {
  public:
-  explicit TAuFadeLabel(ObjectData& data);
+  explicit TAuFadeLabel(ObjectData& data, DisplayScale scale = {});
   TFxFadeText& model() { return fade_; }
 
  private:
@@ -86,7 +86,7 @@ class TAuFadeLabel final : public FxTextObject {
 
 class TAuText final : public FxTextObject {
  public:
-  explicit TAuText(ObjectData& data);
+  explicit TAuText(ObjectData& data, DisplayScale scale = {});
 
   std::string ObjectText() const override { return text_.Text().Text(); }
   void SetObjectText(const std::string& text) override;
@@ -100,7 +100,7 @@ class TAuText final : public FxTextObject {
 class TAuScrollText final : public FxTextObject {
  public:
   // Active after reading, whatever the record says.
-  explicit TAuScrollText(ObjectData& data);
+  explicit TAuScrollText(ObjectData& data, DisplayScale scale = {});
 
   std::string ObjectText() const override { return scroll_.Text().Text(); }
   void SetObjectText(const std::string& text) override;

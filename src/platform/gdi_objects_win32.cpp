@@ -4,20 +4,6 @@
 #include <cstring>
 
 namespace plexara {
-namespace {
-
-int ScreenPixelsPerInch() {
-  static const int pixelsPerInch = [] {
-    HDC screen = GetDC(nullptr);
-    const int value = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen != nullptr) ReleaseDC(nullptr, screen);
-    return value > 0 ? value : 96;
-  }();
-  return pixelsPerInch;
-}
-
-}  // namespace
-
 bool MemoryCanvas::Resize(int width, int height) {
   if (width <= 0 || height <= 0 || !dc_) return false;
   if (bitmap_ && width == width_ && height == height_) return true;
@@ -72,10 +58,10 @@ COLORREF ColorOf(ColorRef color) {
   return static_cast<COLORREF>(value & 0x00FFFFFFu);
 }
 
-HFONT CreateFontOf(const FontData& font) {
+HFONT CreateFontOf(const FontData& font, const DisplayScale& scale) {
   LOGFONTA logFont{};
   // A negative height asks for the character height, which is how point sizes are meant.
-  logFont.lfHeight = -MulDiv(font.size, ScreenPixelsPerInch(), 72);
+  logFont.lfHeight = -scale.FontPixels(font.size);
   logFont.lfWeight = (font.style & kFontBold) != 0 ? FW_BOLD : FW_NORMAL;
   logFont.lfItalic = (font.style & kFontItalic) != 0;
   logFont.lfUnderline = (font.style & kFontUnderline) != 0;
@@ -90,10 +76,11 @@ HFONT CreateFontOf(const FontData& font) {
   return CreateFontIndirectA(&logFont);
 }
 
-HFONT FontCache::For(const FontData& font) {
-  if (!font_ || !(font == key_)) {
-    font_.Reset(CreateFontOf(font));
+HFONT FontCache::For(const FontData& font, const DisplayScale& scale) {
+  if (!font_ || !(font == key_) || !(scale == scale_)) {
+    font_.Reset(CreateFontOf(font, scale));
     key_ = font;
+    scale_ = scale;
   }
   return font_.get();
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "storage/display_scale.h"
 #include "storage/font_data.h"
 
 namespace plexara {
@@ -119,16 +120,19 @@ BITMAPINFO TopDownBitmapInfo(int width, int height);
 // in its low byte.
 COLORREF ColorOf(ColorRef color);
 
-// A font for the project's description at the screen's resolution; the caller deletes it.
-HFONT CreateFontOf(const FontData& font);
+// A font for the project's description on a monitor of `scale`: its point size taken to the pixel
+// height it has at 96 DPI, times the scale, so text keeps its proportion to the page's design
+// pixels. The caller deletes it.
+HFONT CreateFontOf(const FontData& font, const DisplayScale& scale);
 
 // The font of one FontData, made on first use and made again only when asked for another.
 class FontCache {
  public:
-  HFONT For(const FontData& font);
+  HFONT For(const FontData& font, const DisplayScale& scale);
 
  private:
   FontData key_;
+  DisplayScale scale_;
   GdiObject<HFONT> font_;
 };
 

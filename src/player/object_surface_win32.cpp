@@ -38,7 +38,7 @@ std::vector<PaintArea> RegionAreas(HRGN region) {
 }
 
 POINT Local(const ObjectControl& control, POINT client) {
-  const ObjectBounds bounds = control.Bounds();
+  const ObjectBounds bounds = control.ScreenBounds();
   return POINT{client.x - bounds.left, client.y - bounds.top};
 }
 
@@ -77,7 +77,7 @@ void ObjectSurface::SetBackground(Bitmap background) {
 
 void ObjectSurface::InvalidateControl(const ObjectControl& control) {
   if (!hwnd()) return;
-  const ObjectBounds b = control.Bounds();
+  const ObjectBounds b = control.ScreenBounds();
   const RECT r{b.left, b.top, b.left + b.width, b.top + b.height};
   InvalidateRect(hwnd(), &r, FALSE);
 }
@@ -86,7 +86,7 @@ ObjectControl* ObjectSurface::DrawnControlAt(POINT client) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     ObjectControl* control = *it;
     if (control->Windowed() || !control->Visible()) continue;
-    const ObjectBounds b = control->Bounds();
+    const ObjectBounds b = control->ScreenBounds();
     if (b.Contains(client.x, client.y) && control->HitTest(Local(*control, client))) return control;
   }
   return nullptr;
@@ -107,7 +107,7 @@ void ObjectSurface::Render(const RECT& area) {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     ObjectControl* control = controls_[i];
     if (!Painted(*control)) continue;
-    const ObjectBounds b = control->Bounds();
+    const ObjectBounds b = control->ScreenBounds();
     if (b.width <= 0 || b.height <= 0) continue;
     // A control's first paint loads it (a text sizes itself, a fading line starts), wherever it
     // lies, so one never painted is painted whatever the area; the clip keeps its pixels out.
@@ -138,7 +138,7 @@ void ObjectSurface::PaintUpdate() {
     if (update && GetUpdateRgn(hwnd(), update.get(), FALSE) > NULLREGION) {
       std::vector<PaintArea> objects;
       for (const ObjectControl* control : controls_) {
-        if (Painted(*control)) objects.push_back(AreaOf(control->Bounds()));
+        if (Painted(*control)) objects.push_back(AreaOf(control->ScreenBounds()));
       }
       areas = GrowPaintAreas(RegionAreas(update.get()), objects,
                              PaintArea{0, 0, client.right, client.bottom});

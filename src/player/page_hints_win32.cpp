@@ -66,7 +66,7 @@ void PageHints::Rebuild(HWND surface, std::span<ObjectControl* const> controls, 
       if (HWND child = control->Child()) AddTool(surface, reinterpret_cast<UINT_PTR>(child), TTF_IDISHWND, RECT{});
       continue;
     }
-    const ObjectBounds b = control->Bounds();
+    const ObjectBounds b = control->ScreenBounds();
     AddTool(surface, i + 1, 0, RECT{b.left, b.top, b.left + b.width, b.top + b.height});
   }
   // Larger than any surface, so the page's hint covers it whatever size the window takes.

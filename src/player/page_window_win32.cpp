@@ -14,6 +14,7 @@
 #include "objects/shape_paint_win32.h"
 #include "objects/simple_text_control_win32.h"
 #include "platform/file_system_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/gdi_objects_win32.h"
 #include "platform/print_window_win32.h"
 #include "player/action_executor_win32.h"
@@ -176,6 +177,7 @@ void TAutoRunForm::SetApplicationIcon(HICON icon) { applicationIcon = icon; }
 
 TAutoRunForm::TAutoRunForm(StartupContext& context)
     : context_(context),
+      scale_(win32::SystemDpi()),
       actionRunner_([](TAutoRunForm& window, const TCommand& command) { ExecuteAction(window, command); }),
       fadePause_([](int ms) { Sleep(ms); }),
       actionSound_(CurrentSoundSystem().OpenChannel()),
@@ -202,9 +204,9 @@ bool TAutoRunForm::BuildTabStrip() {
   tabStrip_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right, 30,
                               hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!tabStrip_) return false;
-  tabFont_ = CreateFontOf(settings.tabFont);
+  tabFont_ = CreateFontOf(settings.tabFont, scale_);
   SendMessageA(tabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(tabFont_), TRUE);
-  const int iconSize = std::clamp(settings.iconSize, 1, 256);
+  const int iconSize = std::clamp(scale_.Px(settings.iconSize), 1, 512);
   HIMAGELIST images = nullptr;
   if (settings.showSheetIcons) {
     images = ImageList_Create(iconSize, iconSize, ILC_COLOR24, 4, 4);
@@ -259,7 +261,7 @@ bool TAutoRunForm::BuildTabStrip() {
 
 void TAutoRunForm::LayOutChildren(int width, int height) {
   // The page's inner border keeps everything that many pixels inside the frame.
-  const int border = std::clamp(page_.borderWidth, 0, std::max(0, std::min(width, height) / 2));
+  const int border = std::clamp(scale_.Px(page_.borderWidth), 0, std::max(0, std::min(width, height) / 2));
   const int innerWidth = width - 2 * border, innerHeight = height - 2 * border;
   if (tabStrip_) MoveWindow(tabStrip_, border, border, innerWidth, tabHeight_, TRUE);
   if (surface_.hwnd()) {
@@ -287,7 +289,7 @@ void TAutoRunForm::BuildControls() {
   tabChain_.clear();
   controls_.clear();
   for (ObjectData& object : page_.objects) {
-    std::unique_ptr<ObjectControl> control = CreateObjectControl(object);
+    std::unique_ptr<ObjectControl> control = CreateObjectControl(object, scale_);
     control->SetEvents(this);
     if (designMode_) control->SetDesignShown(DesignShown(object));
     controls_.push_back(std::move(control));
@@ -352,7 +354,7 @@ ObjectControl* TAutoRunForm::AddObject(std::uint8_t kind, int x, int y) {
   // Growing the list may move every object, so each control is pointed at its object again.
   page_.objects.push_back(std::move(added));
   for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->Rebind(page_.objects[i]);
-  std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects.back());
+  std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects.back(), scale_);
   control->SetEvents(this);
   if (designMode_) control->SetDesignShown(DesignShown(page_.objects.back()));
   // The boxes, media players, slide shows and Flash keep their clicks to themselves.
@@ -388,24 +390,36 @@ bool TAutoRunForm::CreatePageWindow(HWND owner, bool mainWindow) {
   args.title = page_.caption;
   args.style = frame.style | WS_CLIPCHILDREN;
   args.exStyle = frame.exStyle | (layered_ ? WS_EX_LAYERED : 0);
-  args.width = std::max(page_.width, kMinimumWindowSize);
-  args.height = std::max(page_.height, kMinimumWindowSize);
   args.parent = owner;
+  // The scale of the monitor the window will open on: where the page places itself, else where
+  // its owner is, else the primary monitor.
+  if (page_.position == 0 || page_.position == 3) {
+    scale_ = DisplayScale(win32::PointDpi(POINT{page_.left, page_.top}));
+  } else if (owner) {
+    scale_ = win32::WindowScale(owner);
+  } else {
+    scale_ = DisplayScale(win32::SystemDpi());
+  }
+  const SIZE size = ScaledWindowSize();
+  args.width = size.cx;
+  args.height = size.cy;
   // Placement: as designed, the system's choice, or centred on the screen, desktop or owner.
   RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   if (page_.position == 5) SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   if ((page_.position == 6 || page_.position == 7) && owner) GetWindowRect(owner, &work);
   switch (page_.position) {
-    case 0: args.x = page_.left; args.y = page_.top; break;
+    case 0: args.x = scale_.Px(page_.left); args.y = scale_.Px(page_.top); break;
     case 1: args.x = args.y = args.width = args.height = CW_USEDEFAULT; break;
     case 2: args.x = args.y = CW_USEDEFAULT; break;
-    case 3: args.x = page_.left; args.y = page_.top; args.width = args.height = CW_USEDEFAULT; break;
+    case 3: args.x = scale_.Px(page_.left); args.y = scale_.Px(page_.top); args.width = args.height = CW_USEDEFAULT; break;
     default:
       args.x = work.left + (work.right - work.left - args.width) / 2;
       args.y = work.top + (work.bottom - work.top - args.height) / 2;
       break;
   }
   if (!Create(args)) return false;
+  // The system knows best which monitor the window landed on; controls are built for its scale.
+  scale_ = win32::WindowScale(hwnd());
   if (page_.position >= 4) {
     // The frame may have made the window larger than asked (a caption needs its buttons), so the
     // centre is found again from the size it really has.
@@ -461,8 +475,8 @@ void TAutoRunForm::RedrawBackground() {
   GetClientRect(surface_.hwnd() ? surface_.hwnd() : hwnd(), &client);
   const int w = client.right, h = client.bottom;
   if (w <= 0 || h <= 0) return;
-  Bitmap background = RenderPageBackground(page_, w, h, ResolveColorWin32, RenderMetafile);
-  if (designMode_ && designGrid_ && !preview_) DrawGridDots(background, gridX_, gridY_);
+  Bitmap background = RenderPageBackground(page_, w, h, ResolveColorWin32, RenderMetafile, scale_);
+  if (designMode_ && designGrid_ && !preview_) DrawGridDots(background, gridX_, gridY_, scale_);
   surface_.SetBackground(std::move(background));
 }
 
@@ -481,7 +495,7 @@ void TAutoRunForm::ObjectsChanged() {
 void TAutoRunForm::ObjectRecordChanged(std::size_t index) {
   if (index >= controls_.size() || index >= page_.objects.size()) return;
   const ObjectControl& old = *controls_[index];
-  std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects[index]);
+  std::unique_ptr<ObjectControl> control = CreateObjectControl(page_.objects[index], scale_);
   control->SetEvents(this);
   control->SetReportedEvents(old.reportedEvents());
   if (designMode_) control->SetDesignShown(DesignShown(page_.objects[index]));
@@ -507,17 +521,45 @@ void TAutoRunForm::MenusChanged() {
 void TAutoRunForm::ObjectBoundsChanged(ObjectControl& control) {
   if (HWND child = control.Child()) {
     childPictures_.erase(child);
-    const ObjectBounds b = control.Bounds();
+    const ObjectBounds b = control.ScreenBounds();
     MoveWindow(child, b.left, b.top, std::max(b.width, 0), std::max(b.height, 0), TRUE);
   }
   // Where a drawn object was is not known any more, so the whole surface is painted again.
   if (surface_.hwnd()) InvalidateRect(surface_.hwnd(), nullptr, FALSE);
 }
 
+SIZE TAutoRunForm::ScaledWindowSize() const {
+  const int least = scale_.Px(kMinimumWindowSize);
+  return SIZE{std::max(scale_.Px(page_.width), least), std::max(scale_.Px(page_.height), least)};
+}
+
 void TAutoRunForm::ApplyPageBounds() {
   if (!hwnd()) return;
-  SetWindowPos(hwnd(), nullptr, page_.left, page_.top, std::max(page_.width, kMinimumWindowSize),
-               std::max(page_.height, kMinimumWindowSize), SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = ScaledWindowSize();
+  SetWindowPos(hwnd(), nullptr, scale_.Px(page_.left), scale_.Px(page_.top), size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TAutoRunForm::SetDisplayScale(DisplayScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (tabStrip_ && tabFont_) {
+    DeleteObject(tabFont_);
+    tabFont_ = CreateFontOf(context_.project.settings.tabFont, scale_);
+    SendMessageA(tabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(tabFont_), TRUE);
+    RECT tab{};
+    if (TabCtrl_GetItemRect(tabStrip_, 0, &tab)) tabHeight_ = tab.bottom + 2;
+  }
+  BuildControls();
+  if (!hwnd()) return;
+  const SIZE size = ScaledWindowSize();
+  SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  LayOutChildren(client.right, client.bottom);
+  RedrawBackground();
+  PlaceShadow();
+  if (surface_.hwnd()) InvalidateRect(surface_.hwnd(), nullptr, FALSE);
 }
 
 void TAutoRunForm::ApplyPageFrame() {
@@ -532,9 +574,8 @@ void TAutoRunForm::ApplyPageFrame() {
   SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   if (previous) DestroyIcon(previous);
-  SetWindowPos(hwnd(), nullptr, 0, 0, std::max(page_.width, kMinimumWindowSize),
-               std::max(page_.height, kMinimumWindowSize),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const SIZE size = ScaledWindowSize();
+  SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   RedrawBackground();
 }
 
@@ -593,7 +634,7 @@ void TAutoRunForm::PlaceShadow() {
   if (!shadow_ || !layered_) return;
   RECT r;
   GetWindowRect(hwnd(), &r);
-  SetWindowPos(shadow_, hwnd(), r.left + page_.shadowXOff, r.top + page_.shadowYOff, r.right - r.left,
+  SetWindowPos(shadow_, hwnd(), r.left + scale_.Px(page_.shadowXOff), r.top + scale_.Px(page_.shadowYOff), r.right - r.left,
                r.bottom - r.top, SWP_NOACTIVATE);
 }
 
@@ -991,7 +1032,18 @@ LRESULT TAutoRunForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      info->ptMinTrackSize = POINT{kMinimumWindowSize, kMinimumWindowSize};
+      info->ptMinTrackSize = POINT{scale_.Px(kMinimumWindowSize), scale_.Px(kMinimumWindowSize)};
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the system suggests where the window goes at its
+      // new size; the page and every control are drawn again at that scale.
+      const DisplayScale scale(LOWORD(wParam));
+      if (scale == scale_) return 0;
+      win32::ApplySuggestedRect(hwnd(), lParam);
+      const RECT kept = *reinterpret_cast<const RECT*>(lParam);
+      SetDisplayScale(scale);
+      SetWindowPos(hwnd(), nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_CLOSE:

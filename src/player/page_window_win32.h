@@ -19,6 +19,7 @@
 #include "player/object_surface_win32.h"
 #include "player/page_hints_win32.h"
 #include "player/page_menus_win32.h"
+#include "storage/display_scale.h"
 #include "storage/page_file.h"
 #include "storage/startup_context.h"
 
@@ -55,6 +56,13 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   const PageData& page() const { return page_; }
   PageData& page() { return page_; }
   StartupContext& context() const { return context_; }
+  // The scale of the monitor the page is on: design pixels of the page and its objects times it
+  // are the window's pixels. It follows the window to a monitor of another scale.
+  const DisplayScale& scale() const { return scale_; }
+  // Shows the page at another scale: the window takes its scaled size (unless the move that
+  // changed the scale gave it one) and every control is made again. The editor's working page,
+  // which is never shown, takes the scale of the editor's design surface this way.
+  void SetDisplayScale(DisplayScale scale);
   std::vector<ObjectControl*> Controls() const;
   ObjectControl* FindObject(std::string_view name) const;
   ObjectSurface& surface() { return surface_; }
@@ -219,10 +227,13 @@ class TAutoRunForm final : public win32::Window, private ObjectEvents, private S
   void OnSecondsTimer();
   void Pause(int milliseconds);
   void LayOutChildren(int width, int height);
+  // The window's size for the page's design size at the current scale.
+  SIZE ScaledWindowSize() const;
   void PlayObjectSoundFor(const std::string& stored);
 
   StartupContext& context_;
   PageData page_;
+  DisplayScale scale_;
   std::vector<std::unique_ptr<ObjectControl>> controls_;
   std::vector<ObjectControl*> tabChain_;  // into controls_, in tab order
   ObjectSurface surface_;

@@ -128,13 +128,13 @@ void LayImage(Bitmap& target, const Bitmap& image, const ImagePlacement& place) 
 }
 
 void DrawBackgroundImage(Bitmap& target, const Picture& picture, int style,
-                         MetafileRenderer renderMetafile) {
+                         MetafileRenderer renderMetafile, const DisplayScale& scale) {
   const DecodedPicture& decoded = picture.decoded();
   if (picture.graphicClass() == GraphicClass::Metafile) {
     // A metafile has no pixels of its own: play it once at the cell size, then lay it like a
     // raster picture of that size.
-    const ImagePlacement place =
-        PlaceBackgroundImage(style, target.width(), target.height(), decoded.width, decoded.height);
+    const ImagePlacement place = PlaceBackgroundImage(style, target.width(), target.height(),
+                                                      scale.Px(decoded.width), scale.Px(decoded.height));
     if (place.columns <= 0 || renderMetafile == nullptr) return;
     Result<Bitmap> rendered = renderMetafile(picture.payload(), place.cellWidth, place.cellHeight);
     if (!rendered.ok()) return;
@@ -143,6 +143,13 @@ void DrawBackgroundImage(Bitmap& target, const Picture& picture, int style,
   }
   if (decoded.frames.empty()) return;
   const Bitmap& image = decoded.frames.front().bitmap;
+  if (!scale.Identity()) {
+    const Bitmap scaled = SmoothScaled(image, std::max(1, scale.Px(image.width())), std::max(1, scale.Px(image.height())));
+    if (scaled.empty()) return;
+    LayImage(target, scaled,
+             PlaceBackgroundImage(style, target.width(), target.height(), scaled.width(), scaled.height()));
+    return;
+  }
   LayImage(
       target, image,
       PlaceBackgroundImage(style, target.width(), target.height(), image.width(), image.height()));
@@ -246,14 +253,14 @@ ImagePlacement PlaceBackgroundImage(int style, int width, int height, int imageW
 }
 
 Bitmap RenderPageBackground(const PageData& page, int width, int height, ColorResolver resolve,
-                            MetafileRenderer renderMetafile) {
+                            MetafileRenderer renderMetafile, const DisplayScale& scale) {
   if (!PictureSizeAllowed(width, height)) return {};
   auto colorOf = [resolve](ColorRef color) { return resolve ? resolve(color) : PlainColor(color); };
   Bitmap background(width, height);
   DrawLines(background, PageGradientLines(page.gradientStyle, colorOf(page.backColor),
                                           colorOf(page.gradientColor), width, height));
   if (!page.backImage.empty()) {
-    DrawBackgroundImage(background, page.backImage, page.backImageStyle, renderMetafile);
+    DrawBackgroundImage(background, page.backImage, page.backImageStyle, renderMetafile, scale);
   }
   return background;
 }

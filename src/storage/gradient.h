@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "storage/bitmap.h"
+#include "storage/display_scale.h"
 #include "storage/codecs/picture_codec.h"
 #include "storage/font_data.h"
 #include "storage/page_file.h"
@@ -78,10 +79,12 @@ struct ImagePlacement {
 ImagePlacement PlaceBackgroundImage(int style, int width, int height, int imageWidth,
                                     int imageHeight);
 
-// The page background of a width × height client: the gradient, then the BackImage (its first
-// frame, laid over with its alpha; a metafile through `renderMetafile`). An empty bitmap when the
-// size is empty or beyond the picture caps.
+// The page background of a width × height client (screen pixels): the gradient, then the
+// BackImage (its first frame, laid over with its alpha; a metafile through `renderMetafile`). On a
+// monitor of another scale the picture's own size is scaled first (smoothly; a metafile is played
+// at that size), so it stands on the page as it was designed. An empty bitmap when the size is
+// empty or beyond the picture caps.
 Bitmap RenderPageBackground(const PageData& page, int width, int height, ColorResolver resolve,
-                            MetafileRenderer renderMetafile);
+                            MetafileRenderer renderMetafile, const DisplayScale& scale = {});
 
 }  // namespace plexara

@@ -110,7 +110,7 @@ struct DrawnCell {
     FontData gridFace;
     gridFace.name = "Liberation Sans";
     gridFace.size = 8;
-    gridFont.Reset(CreateFontOf(gridFace));
+    gridFont.Reset(CreateFontOf(gridFace, DisplayScale{}));
     row.def.look = look;
     row.value = "Liberation Serif";
     row.font = font;
