@@ -204,6 +204,13 @@ std::string WindowsPathFromEnvironment(const char* variable) {
 
 std::string BuildDir() { return WindowsPathFromEnvironment("PLEXARA_BUILD_DIR"); }
 
+int ExpectedDpi() {
+  char value[16] = {};
+  const DWORD length = GetEnvironmentVariableA("PLEXARA_EXPECTED_DPI", value, sizeof(value));
+  const int dpi = length > 0 && length < sizeof(value) ? std::atoi(value) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
 std::string ArtifactsDir() { return WindowsPathFromEnvironment("PLEXARA_SOURCE_DIR") + "\\build\\artifacts"; }
 
 std::string WindowText(HWND window) {

@@ -71,6 +71,9 @@ std::string MakeTempFolder(const std::string& prefix);
 void RemoveTree(const std::string& folder);
 // Where the build keeps its outputs (PLEXARA_BUILD_DIR, as a Windows path).
 std::string BuildDir();
+// The screen density the test prefix is meant to report (PLEXARA_EXPECTED_DPI; 96 when unset):
+// the scale tests run once in each of the prefixes at 96, 144 and 192 DPI.
+int ExpectedDpi();
 // build/artifacts/ of the source tree, where screenshots are kept for people to look at.
 std::string ArtifactsDir();
 // Captures the screen rectangle of a window into a PNG under build/artifacts/<name>.png.
