@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "editor/design_geometry.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/gdi_objects_win32.h"
 #include "storage/button_records.h"
 #include "storage/form_input_records.h"
@@ -96,30 +97,37 @@ bool Outlined(const KindRecord& record) {
 }  // namespace
 
 void DrawDesignMarks(HDC dc, std::span<ObjectControl* const> controls) {
+  // The marks are drawn on the page picture at the page's scale: the placeholder captions in the
+  // message font of that density, the handles as large as the pointer finds them.
+  const DisplayScale scale = controls.empty() ? DisplayScale() : controls.front()->scale();
   GdiObject<HPEN> pen(CreatePen(PS_DOT, 1, kMarkGrey));
   GdiObject<HBRUSH> handleBrush(CreateSolidBrush(kMarkGrey));
-  SavedDc saved(dc);  // restored before the pen goes, so it is never deleted while selected
+  const LOGFONTW message = win32::MessageFontForDpi(scale.dpi());
+  GdiObject<HFONT> font(CreateFontIndirectW(&message));
+  SavedDc saved(dc);  // restored before the pen and font go, so neither is deleted while selected
   SelectObject(dc, pen.get());
   SelectObject(dc, GetStockObject(NULL_BRUSH));
-  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SelectObject(dc, font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
   SetROP2(dc, R2_XORPEN);
   SetBkMode(dc, TRANSPARENT);
   for (const ObjectControl* control : controls) {
-    const ObjectBounds b = control->Bounds();
+    const ObjectBounds b = control->ScreenBounds();
     const KindRecord& record = control->data().record;
     if (control->Visible()) {
       if (const std::optional<Placeholder> placeholder = PlaceholderOf(record)) {
         SetTextColor(dc, placeholder->filled ? kMarkGrey : kMissingRed);
-        TextOutA(dc, b.left + 5, b.top + 5, placeholder->caption.data(),
+        TextOutA(dc, b.left + scale.Px(5), b.top + scale.Px(5), placeholder->caption.data(),
                  static_cast<int>(placeholder->caption.size()));
       }
       if (Outlined(record))
         Rectangle(dc, b.left - 1, b.top - 1, b.left + b.width + 1, b.top + b.height + 1);
     }
     if (!control->data().selected) continue;
+    const int reach = scale.Px(3);
     for (const DesignPoint& centre : HandleCentres(b)) {
-      // Seven pixels square: the handle's hit zone.
-      const RECT square{centre.x - 3, centre.y - 3, centre.x + 4, centre.y + 4};
+      // Seven design pixels square: the handle's hit zone, which the pointer finds in design
+      // pixels too.
+      const RECT square{centre.x - reach, centre.y - reach, centre.x + reach + 1, centre.y + reach + 1};
       FillRect(dc, &square, handleBrush.get());
     }
   }

@@ -7,6 +7,7 @@
 
 #include "editor/design_marks_win32.h"
 #include "objects/object_order.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/message_loop_win32.h"
 #include "player/page_window_win32.h"
 
@@ -66,10 +67,8 @@ bool TEditForm::Create(HWND parent, DesignHost& host) {
   win32::SetKeyCatcher(keyCapture_, true);
   SetWindowSubclass(keyCapture_, KeyCaptureProc, kKeyCaptureSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof(metrics);
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-    menuFont_.Reset(CreateFontIndirectA(&metrics.lfMenuFont));
+  const LOGFONTW menu = win32::MenuFontForDpi(win32::WindowDpi(hwnd()));
+  menuFont_.Reset(CreateFontIndirectW(&menu));
   placed_ = RectInParent(hwnd());
   return true;
 }
@@ -78,6 +77,20 @@ void TEditForm::SetWorkingPage(TAutoRunForm* page) {
   page_ = page;
   drawnBand_ = DesignRect{};
   pointer_ = DesignPointer{};
+  if (page_ && hwnd()) page_->SetDisplayScale(win32::WindowScale(hwnd()));
+}
+
+DisplayScale TEditForm::scale() const { return page_ ? page_->scale() : win32::WindowScale(hwnd()); }
+
+void TEditForm::FollowMonitorScale() {
+  const int dpi = win32::WindowDpi(hwnd());
+  const LOGFONTW menu = win32::MenuFontForDpi(dpi);
+  menuFont_.Reset(CreateFontIndirectW(&menu));
+  if (!page_ || page_->scale() == DisplayScale(dpi)) return;
+  const int before = page_->scale().dpi();
+  page_->SetDisplayScale(DisplayScale(dpi));
+  // The bar's height was measured by the main window at the old scale; it follows the new one.
+  CopyPageAppearance(MulDiv(menuBarHeight_, dpi, before));
 }
 
 void TEditForm::FocusKeyCapture() {
@@ -86,6 +99,7 @@ void TEditForm::FocusKeyCapture() {
 
 void TEditForm::CopyPageAppearance(int menuBarHeight) {
   if (!page_ || !hwnd()) return;
+  menuBarHeight_ = menuBarHeight;
   switching_ = true;
   const PageData& page = page_->page();
   const PageFrameStyle frame = FrameStyleOf(page);
@@ -105,8 +119,8 @@ void TEditForm::CopyPageAppearance(int menuBarHeight) {
   if (HWND surface = page_->surface().hwnd())
     MapWindowPoints(surface, page_->hwnd(), &surfaceAt, 1);
   contentOrigin_ = POINT{surfaceAt.x, surfaceAt.y + barHeight_};
-  RECT outer{0, 0, pageClient.right, pageClient.bottom + barHeight_};
-  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  const RECT outer = win32::WindowRectForClient(RECT{0, 0, pageClient.right, pageClient.bottom + barHeight_},
+                                                style, false, exStyle, page_->scale().dpi());
   const POINT at = ScrolledPagePosition();
   SetWindowPos(hwnd(), nullptr, at.x, at.y, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -133,7 +147,8 @@ void TEditForm::CopyPageAppearance(int menuBarHeight) {
 
 POINT TEditForm::ScrolledPagePosition() const {
   const POINT scroll = host_ ? host_->DesignScroll() : POINT{0, 0};
-  return POINT{page_->page().left - scroll.x, page_->page().top - scroll.y};
+  const DisplayScale& scale = page_->scale();
+  return POINT{scale.Px(page_->page().left) - scroll.x, scale.Px(page_->page().top) - scroll.y};
 }
 
 void TEditForm::PlaceAtPage() {
@@ -155,7 +170,7 @@ void TEditForm::RebuildMenuBar(int menuBarHeight) {
   for (const MenuItemData& item : items) {
     SIZE text{};
     GetTextExtentPoint32A(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text);
-    const int width = text.cx + kMenuButtonPadding;
+    const int width = text.cx + page_->scale().Px(kMenuButtonPadding);
     HWND button = CreateWindowExA(0, "BUTTON", item.caption.c_str(),
                                   WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_FLAT, x, 0, width,
                                   barHeight_, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -185,9 +200,10 @@ void TEditForm::OpenMenuOf(HWND button) {
 void TEditForm::RefreshDesignSurface() {
   if (!page_ || !hwnd()) return;
   const SIZE content = page_->ContentSize();
+  const DisplayScale& scale = page_->scale();
   for (ObjectControl* control : page_->Controls()) {
     ObjectBounds bounds = control->Bounds();
-    if (ClampToContent(bounds, content.cx, content.cy)) {
+    if (ClampToContent(bounds, scale.Design(content.cx), scale.Design(content.cy))) {
       SetBounds(control->data().record, bounds);
       page_->ObjectBoundsChanged(*control);
     }
@@ -236,14 +252,24 @@ void TEditForm::Paint(HDC dc, const RECT& client) {
 
 void TEditForm::DrawBand(const DesignRect& band) {
   HDC dc = GetDC(hwnd());
-  const RECT r{band.left + contentOrigin_.x, band.top + contentOrigin_.y,
-               band.right + 1 + contentOrigin_.x, band.bottom + 1 + contentOrigin_.y};
+  const DisplayScale s = scale();
+  const RECT r{s.Px(band.left) + contentOrigin_.x, s.Px(band.top) + contentOrigin_.y,
+               s.Px(band.right + 1) + contentOrigin_.x, s.Px(band.bottom + 1) + contentOrigin_.y};
   DrawFocusRect(dc, &r);  // XOR: drawing it twice leaves the picture as it was
   ReleaseDC(hwnd(), dc);
 }
 
 DesignPoint TEditForm::PagePoint(POINT client) const {
-  return DesignPoint{client.x - contentOrigin_.x, client.y - contentOrigin_.y};
+  // Every drag, snap and nudge works in design pixels: a pointer move of 16 screen pixels at
+  // 200 % is 8 of them.
+  const DisplayScale s = scale();
+  return DesignPoint{s.Design(client.x - contentOrigin_.x), s.Design(client.y - contentOrigin_.y)};
+}
+
+DesignPoint TEditForm::PagePointAtScreen(POINT screen) const {
+  POINT client = screen;
+  ScreenToClient(hwnd(), &client);
+  return PagePoint(client);
 }
 
 std::vector<DesignObject> TEditForm::ObjectView() const {
@@ -411,11 +437,21 @@ void TEditForm::WindowPlaced() {
   // Scrolling the area moves the window too; the page's position stays where it is unscrolled.
   PageData& page = page_->page();
   const POINT scroll = host_->DesignScroll();
-  page.left = now.left + scroll.x;
-  page.top = now.top + scroll.y;
+  const DisplayScale& scale = page_->scale();
+  page.left = scale.Design(now.left + scroll.x);
+  page.top = scale.Design(now.top + scroll.y);
   if (resized) {
-    page.width = now.right - now.left;
-    page.height = now.bottom - now.top;
+    if (scale.Identity()) {
+      page.width = now.right - now.left;
+      page.height = now.bottom - now.top;
+    } else {
+      // The content is what scales; the frame is the system's at each scale.
+      RECT client{};
+      GetClientRect(hwnd(), &client);
+      const SIZE design = DesignWindowSize(page, SIZE{client.right, client.bottom - barHeight_}, scale);
+      page.width = design.cx;
+      page.height = design.cy;
+    }
     page_->ApplyPageBounds();
     RefreshDesignSurface();
     host_->MarkModified(true);
@@ -473,7 +509,7 @@ LRESULT TEditForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefWindowProcA(hwnd(), message, wParam, lParam);
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      info->ptMinTrackSize = POINT{kMinimumSize, kMinimumSize};
+      info->ptMinTrackSize = POINT{scale().Px(kMinimumSize), scale().Px(kMinimumSize)};
       return 0;
     }
     case WM_SYSCOMMAND: {
@@ -483,6 +519,9 @@ LRESULT TEditForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       return 0;  // the design window lives as long as the editor
+    case WM_DPICHANGED_AFTERPARENT:
+      FollowMonitorScale();
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
@@ -499,12 +538,12 @@ LRESULT TEditForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PaintDesignAreaBackground(HDC dc, RECT area, const PageData& page, RECT designWindow,
-                               POINT scroll, COLORREF backColor) {
+                               POINT scroll, COLORREF backColor, const DisplayScale& scale) {
   GdiObject<HBRUSH> back(CreateSolidBrush(backColor));
   FillRect(dc, &area, back.get());
   if (!page.shadow) return;
   RECT shadow = designWindow;
-  OffsetRect(&shadow, page.shadowXOff - scroll.x, page.shadowYOff - scroll.y);
+  OffsetRect(&shadow, scale.Px(page.shadowXOff) - scroll.x, scale.Px(page.shadowYOff) - scroll.y);
   RECT visible;
   if (!IntersectRect(&visible, &shadow, &area)) return;
   const COLORREF blended = static_cast<COLORREF>(

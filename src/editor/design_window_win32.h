@@ -12,6 +12,7 @@
 #include "editor/design_geometry.h"
 #include "platform/gdi_objects_win32.h"
 #include "platform/window_win32.h"
+#include "storage/display_scale.h"
 #include "storage/page_file.h"
 
 namespace plexara {
@@ -51,6 +52,8 @@ class TEditForm final : public win32::Window {
  public:
   bool Create(HWND parent, DesignHost& host);
   // The page whose objects the surface edits; the page window is in design mode, created hidden.
+  // It takes the scale of the monitor the design window is on, so the surface shows the page as
+  // the player would show it there.
   void SetWorkingPage(TAutoRunForm* page);
   // Frame, menu bar, place, size, caption and icon from the page; menuBarHeight is the height of a
   // menu bar as the main window measured it.
@@ -69,6 +72,11 @@ class TEditForm final : public win32::Window {
   PointerShape pointerShape() const { return shape_; }
   // Where the page content starts in the client area (below the imitation menu bar).
   POINT contentOrigin() const { return contentOrigin_; }
+  // The design point under a point of the screen: what the author points at, in the page's design
+  // pixels (the surface shows them at the monitor's scale).
+  DesignPoint PagePointAtScreen(POINT screen) const;
+  // The scale the surface shows the page at.
+  DisplayScale scale() const;
   const std::vector<HWND>& menuButtons() const { return menuButtons_; }
 
  protected:
@@ -92,6 +100,9 @@ class TEditForm final : public win32::Window {
   void DrawBand(const DesignRect& band);
   void WindowPlaced();
   POINT ScrolledPagePosition() const;
+  // The monitor's scale changed under the design window: the menu font, the working page and the
+  // window's size follow it.
+  void FollowMonitorScale();
 
   DesignHost* host_ = nullptr;
   TAutoRunForm* page_ = nullptr;
@@ -99,6 +110,7 @@ class TEditForm final : public win32::Window {
   std::vector<HWND> menuButtons_;
   GdiObject<HFONT> menuFont_;
   int barHeight_ = 0;
+  int menuBarHeight_ = 0;  // as the main window last measured it
   POINT contentOrigin_{0, 0};
   MemoryCanvas picture_;
   DesignPointer pointer_;
@@ -112,7 +124,8 @@ class TEditForm final : public win32::Window {
 // blended over it in a rectangle of the design window's size, moved by the shadow offsets.
 // designWindow: the design window's rectangle in the area's unscrolled content; scroll: the area's
 // scroll positions.
+// scale: the design surface's, which the shadow offsets are drawn at.
 void PaintDesignAreaBackground(HDC dc, RECT area, const PageData& page, RECT designWindow,
-                               POINT scroll, COLORREF backColor);
+                               POINT scroll, COLORREF backColor, const DisplayScale& scale = {});
 
 }  // namespace plexara

@@ -86,23 +86,35 @@ RECT WindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD exSty
   return r;
 }
 
-LOGFONTW MessageFontForDpi(int dpi) {
+namespace {
+
+// The non-client metrics at a density: asked for that density where the system can, else the
+// system's own scaled from its density.
+NONCLIENTMETRICSW MetricsForDpi(int dpi) {
   static const auto forDpi = Lookup<ParametersForDpiFn>("user32.dll", "SystemParametersInfoForDpi");
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
   if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, static_cast<UINT>(dpi))) {
-    return metrics.lfMessageFont;
+    return metrics;
   }
-  LOGFONTW font{};
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-    font = metrics.lfMessageFont;
-    font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
-  } else {
-    font.lfHeight = -MulDiv(9, dpi, 72);
-    lstrcpyW(font.lfFaceName, L"Tahoma");
+    const int system = SystemDpi();
+    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, system);
+    metrics.lfMenuFont.lfHeight = MulDiv(metrics.lfMenuFont.lfHeight, dpi, system);
+    return metrics;
   }
-  return font;
+  for (LOGFONTW* font : {&metrics.lfMessageFont, &metrics.lfMenuFont}) {
+    font->lfHeight = -MulDiv(9, dpi, 72);
+    lstrcpyW(font->lfFaceName, L"Tahoma");
+  }
+  return metrics;
 }
+
+}  // namespace
+
+LOGFONTW MessageFontForDpi(int dpi) { return MetricsForDpi(dpi).lfMessageFont; }
+
+LOGFONTW MenuFontForDpi(int dpi) { return MetricsForDpi(dpi).lfMenuFont; }
 
 void ApplySuggestedRect(HWND window, LPARAM suggested) {
   const RECT* r = reinterpret_cast<const RECT*>(suggested);

@@ -11,6 +11,9 @@
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
 #endif
+#ifndef WM_DPICHANGED_AFTERPARENT
+#define WM_DPICHANGED_AFTERPARENT 0x02E3
+#endif
 
 namespace plexara::win32 {
 
@@ -28,8 +31,9 @@ inline DisplayScale WindowScale(HWND window) { return DisplayScale(WindowDpi(win
 int MetricForDpi(int index, int dpi);
 // The outer size of a window whose client area is `client`, at a density.
 RECT WindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD exStyle, int dpi);
-// The system's message font (the one message boxes use) at a density.
+// The system's message font (the one message boxes use) and menu font at a density.
 LOGFONTW MessageFontForDpi(int dpi);
+LOGFONTW MenuFontForDpi(int dpi);
 // Moves and sizes a window to the rectangle WM_DPICHANGED suggests (lParam).
 void ApplySuggestedRect(HWND window, LPARAM suggested);
 

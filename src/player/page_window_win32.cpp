@@ -529,8 +529,26 @@ void TAutoRunForm::ObjectBoundsChanged(ObjectControl& control) {
 }
 
 SIZE TAutoRunForm::ScaledWindowSize() const {
+  const SIZE design{std::max(page_.width, kMinimumWindowSize), std::max(page_.height, kMinimumWindowSize)};
+  if (scale_.Identity()) return design;
+  // The stored size is the window's at 96 DPI, frame included. The client (what the objects are
+  // laid out in) is what scales; the frame, caption and menu bar are the system's at the monitor's
+  // scale. So the objects along the bottom and right edges stay inside the page.
+  const PageFrameStyle frame = FrameStyleOf(page_);
+  const bool menu = !page_.menuBar.empty();
+  const RECT atDesign = win32::WindowRectForClient(RECT{}, frame.style, menu, frame.exStyle, kDesignDpi);
+  const RECT atScale = win32::WindowRectForClient(RECT{}, frame.style, menu, frame.exStyle, scale_.dpi());
+  const int width = scale_.Px(std::max(0L, design.cx - (atDesign.right - atDesign.left))) + (atScale.right - atScale.left);
+  const int height = scale_.Px(std::max(0L, design.cy - (atDesign.bottom - atDesign.top))) + (atScale.bottom - atScale.top);
   const int least = scale_.Px(kMinimumWindowSize);
-  return SIZE{std::max(scale_.Px(page_.width), least), std::max(scale_.Px(page_.height), least)};
+  return SIZE{std::max(width, least), std::max(height, least)};
+}
+
+SIZE DesignWindowSize(const PageData& page, SIZE client, const DisplayScale& scale) {
+  const PageFrameStyle frame = FrameStyleOf(page);
+  const RECT outer = win32::WindowRectForClient(RECT{0, 0, scale.Design(client.cx), scale.Design(client.cy)},
+                                                frame.style, !page.menuBar.empty(), frame.exStyle, kDesignDpi);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
 void TAutoRunForm::ApplyPageBounds() {

@@ -287,4 +287,8 @@ struct PageFrameStyle {
 };
 PageFrameStyle FrameStyleOf(const PageData& page);
 
+// The page's stored size (its window at 96 DPI, frame and menu bar included) for a page content of
+// `client` screen pixels at `scale`: what a window resized on a scaled screen keeps in the record.
+SIZE DesignWindowSize(const PageData& page, SIZE client, const DisplayScale& scale);
+
 }  // namespace plexara
