@@ -74,7 +74,9 @@ TEST(Resources, TheManifestTurnsOnCommonControlsSixAndDpiAwareness) {
   const std::string text(static_cast<const char*>(LockResource(LoadResource(exe, manifest))), SizeofResource(exe, manifest));
   EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   EXPECT_NE(text.find("version=\"6.0.0.0\""), std::string::npos);
-  EXPECT_NE(text.find(">true</dpiAware>"), std::string::npos);
+  // Per-monitor aware, version 2 where the system has it: every window follows its monitor's scale.
+  EXPECT_NE(text.find(">true/pm</dpiAware>"), std::string::npos);
+  EXPECT_NE(text.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
   HICON icon = static_cast<HICON>(LoadImageA(exe, MAKEINTRESOURCEA(PLEXARA_ICON_APPLICATION), IMAGE_ICON, 32, 32, 0));
   EXPECT_NE(icon, nullptr);
   if (icon != nullptr) DestroyIcon(icon);

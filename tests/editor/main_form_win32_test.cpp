@@ -269,18 +269,21 @@ TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
   HWND design = editor_.form()->designWindow().hwnd();
   HWND area = GetParent(design);
   const PageData& page = editor_.form()->workingPage()->page();
-  // Far to the right and down, so that the area has somewhere to scroll.
-  SetWindowPos(design, nullptr, 700, 600, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  ASSERT_EQ(page.left, 700);
+  // Far to the right and down, so that the area has somewhere to scroll, whatever the screen.
+  RECT areaClient;
+  GetClientRect(area, &areaClient);
+  const int farLeft = std::max<int>(700, areaClient.right - 100), farTop = std::max<int>(600, areaClient.bottom - 100);
+  SetWindowPos(design, nullptr, farLeft, farTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ASSERT_EQ(page.left, farLeft);
   for (UINT bar : {WM_HSCROLL, WM_VSCROLL}) {
     SendMessageA(area, bar, SB_LINEDOWN, 0);
     SendMessageA(area, bar, SB_LINEDOWN, 0);
   }
   const RECT scrolled = DesignWindowRect();
-  ASSERT_LT(scrolled.left, 700);
-  ASSERT_LT(scrolled.top, 600);
-  EXPECT_EQ(page.left, 700);
-  EXPECT_EQ(page.top, 600);
+  ASSERT_LT(scrolled.left, farLeft);
+  ASSERT_LT(scrolled.top, farTop);
+  EXPECT_EQ(page.left, farLeft);
+  EXPECT_EQ(page.top, farTop);
 
   ValueEdit& grid = editor_.form()->propertyGrid();
   int borderRow = 0;
@@ -295,8 +298,8 @@ TEST_F(EditorMainForm, FrameChangesWhileScrolledLeaveThePageWhereItIs) {
     }
   }
   grid.SetValue(borderRow, original);
-  EXPECT_EQ(page.left, 700);
-  EXPECT_EQ(page.top, 600);
+  EXPECT_EQ(page.left, farLeft);
+  EXPECT_EQ(page.top, farTop);
   const RECT after = DesignWindowRect();
   EXPECT_EQ(after.left, scrolled.left);
   EXPECT_EQ(after.top, scrolled.top);
