@@ -19,22 +19,11 @@ TEST(DesignSurfaceScale, ShowsThePageAsThePlayerDoesOnThisScreen) {
   const DisplayScale scale(ExpectedDpi());
   Designer designer;
   EXPECT_EQ(designer.page.scale(), scale);
-  StartupContext playerContext;
-  playerContext.layeredWindows = false;
-  TAutoRunForm player{playerContext};
-  PageData page = TestPage();
   // On the screen at every scale, over the design area (whose picture is printed, not read from
   // the screen).
-  page.left = 10;
-  page.top = 10;
-  player.SetPage(page);
-  ASSERT_TRUE(player.CreatePageWindow(nullptr, false));
-  player.ShowPage();
-  HWND surface = player.surface().hwnd();
-  SetFocus(surface);
-  ASSERT_TRUE(WaitUntil([&] { return ScreenOf(surface)->At(scale.Px(70), scale.Px(50)) == kShapeFill; }, 5s));
-  WaitUntil([&] { return GetFocus() == surface; }, 2s);
-  const auto onScreen = ScreenOf(surface);
+  PlayedTestPage played(10, 10);
+  ASSERT_TRUE(played.shown());
+  const auto& onScreen = played.onScreen;
   const auto designed = designer.Picture();
   ASSERT_EQ(designed->width(), onScreen->width());
   ASSERT_EQ(designed->height(), onScreen->height());
@@ -53,7 +42,6 @@ TEST(DesignSurfaceScale, ShowsThePageAsThePlayerDoesOnThisScreen) {
       if (!marked(x, y)) differing += designed->At(x, y) != onScreen->At(x, y) ? 1 : 0;
   EXPECT_EQ(differing, 0);
   if (scale.dpi() == 192) SaveWindowScreenshot(designer.form.hwnd(), "design-window-192dpi");
-  player.Destroy();
 }
 
 TEST(DesignSurfaceScale, DragsSnapsAndNudgesInDesignPixels) {

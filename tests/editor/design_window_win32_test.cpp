@@ -28,22 +28,9 @@ using namespace testing_support;
 
 TEST(DesignWindow, ShowsThePageAsThePlayerDoesOutsideTheMarks) {
   Designer designer;
-  StartupContext playerContext;
-  playerContext.layeredWindows = false;
-  TAutoRunForm player{playerContext};
-  PageData page = TestPage();
-  page.left = 840;
-  page.top = 560;
-  player.SetPage(page);
-  ASSERT_TRUE(player.CreatePageWindow(nullptr, false));
-  player.ShowPage();
-  HWND surface = player.surface().hwnd();
-  // The focus is the player's run-time state (a focused edit draws another border); the design
-  // picture shows the page at rest.
-  SetFocus(surface);
-  ASSERT_TRUE(WaitUntil([&] { return ScreenOf(surface)->At(70, 50) == kShapeFill; }, 5s));
-  WaitUntil([&] { return GetFocus() == surface; }, 2s);
-  const auto onScreen = ScreenOf(surface);
+  PlayedTestPage played(840, 560);
+  ASSERT_TRUE(played.shown());
+  const auto& onScreen = played.onScreen;
   const auto designed = designer.Picture();
   ASSERT_EQ(designed->width(), onScreen->width());
   ASSERT_EQ(designed->height(), onScreen->height());

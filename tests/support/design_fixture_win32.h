@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "objects/new_object.h"
 #include "player/page_window_win32.h"
 #include "storage/shape_record.h"
+#include "support/automation_win32.h"
 #include "support/dib_canvas_win32.h"
 
 namespace plexara::testing_support {
@@ -159,5 +161,33 @@ inline bool OnOutline(const ObjectBounds& b, int x, int y) {
   return inside &&
          (x == b.left - 1 || x == b.left + b.width || y == b.top - 1 || y == b.top + b.height);
 }
+
+// The test page played as the player plays it, at (left, top) of the screen in design pixels, at
+// rest: shown, painted and with the focus on its surface (a focused edit draws another border, and
+// the design picture shows the page at rest). `onScreen` is what its surface shows.
+struct PlayedTestPage {
+  StartupContext context;
+  TAutoRunForm player{context};
+  std::unique_ptr<DibCanvas> onScreen;
+
+  PlayedTestPage(int left, int top) {
+    using namespace std::chrono_literals;
+    context.layeredWindows = false;
+    PageData page = TestPage();
+    page.left = left;
+    page.top = top;
+    player.SetPage(page);
+    if (!player.CreatePageWindow(nullptr, false)) return;
+    player.ShowPage();
+    HWND surface = player.surface().hwnd();
+    SetFocus(surface);
+    const DisplayScale& scale = player.scale();
+    WaitUntil([&] { return ScreenOf(surface)->At(scale.Px(70), scale.Px(50)) == kShapeFill; }, 5s);
+    WaitUntil([&] { return GetFocus() == surface; }, 2s);
+    onScreen = ScreenOf(surface);
+  }
+  ~PlayedTestPage() { player.Destroy(); }
+  bool shown() const { return onScreen && onScreen->At(player.scale().Px(70), player.scale().Px(50)) == kShapeFill; }
+};
 
 }  // namespace plexara::testing_support
