@@ -322,7 +322,8 @@ bool TAuText::LoadTextFile(const std::string& path) {
 }
 
 TAuScrollText::TAuScrollText(ObjectData& data, DisplayScale scale)
-    : FxTextObject(data, scroll_, scale), scroll_(Win32TextControlEnv(scale), Win32UserLabelValues()) {
+    : FxTextObject(data, scroll_, scale),
+      scroll_(Win32TextControlEnv(scale), Win32UserLabelValues()) {
   const ScrollTextRecord& r = std::get<ScrollTextRecord>(data.record);
   TScrollTextParam& text = scroll_.Text();
   scroll_.SetLeadByteTest(IsLeadByteWin32);
