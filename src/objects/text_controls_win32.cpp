@@ -48,16 +48,13 @@ std::string ShortDateOrTime(bool date) {
 
 }  // namespace
 
-TFxControlEnv Win32TextControlEnv() {
+TFxControlEnv Win32TextControlEnv(const DisplayScale& scale) {
   TFxControlEnv env;
   env.rasterizer = &GdiGlyphRasterizer();
   env.timers = &Win32FxTimerService();
   env.resolveColor = ResolveSystemColor;
   env.renderMetafile = RenderMetafile;
-  HDC screen = GetDC(nullptr);
-  env.pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  if (env.pixelsPerInch <= 0) env.pixelsPerInch = 96;
+  env.scale = scale;
   return env;
 }
 
@@ -124,6 +121,21 @@ void FxTextObject::StateChanged() {
   ObjectControl::StateChanged();
 }
 
+ObjectBounds FxTextObject::ScreenBounds() const {
+  ObjectBounds bounds = ObjectControl::ScreenBounds();
+  const ObjectBounds design = Bounds();
+  if (matched_ && design.width == matchedWidth_ && design.height == matchedHeight_) {
+    bounds.width = shownWidth_;
+    bounds.height = shownHeight_;
+  }
+  return bounds;
+}
+
+void FxTextObject::ApplyRecordSize() {
+  const ObjectBounds screen = ObjectControl::ScreenBounds();
+  model_.SetBounds(screen.width, screen.height);
+}
+
 void FxTextObject::SyncBounds() { SizeChanged(model_.Width(), model_.Height()); }
 
 // A hidden object asks for no paint: nothing of it is on the screen, and its timers keep running.
@@ -131,22 +143,34 @@ void FxTextObject::Invalidate() {
   if (Visible()) Repaint();
 }
 
+// The record keeps design pixels, and a file is not changed by being shown on another screen: the
+// record takes the model's size back only when it is not the size the record already gives there.
 void FxTextObject::SizeChanged(int width, int height) {
-  ObjectBounds bounds = Bounds();
-  if (bounds.width == width && bounds.height == height) return;
+  const ObjectBounds before = ScreenBounds();
+  if (before.width == width && before.height == height) return;
   Invalidate();  // the rectangle it leaves
-  bounds.width = width;
-  bounds.height = height;
-  SetBounds(data().record, bounds);
+  ObjectBounds design = Bounds();
+  const ObjectBounds screen{before.left, before.top, width, height};
+  const ObjectBounds asDesign = DesignBounds(screen, scale());
+  const ObjectBounds recordOnScreen = ObjectControl::ScreenBounds();
+  if (recordOnScreen.width != width) design.width = asDesign.width;
+  if (recordOnScreen.height != height) design.height = asDesign.height;
+  if (!(design == Bounds())) SetBounds(data().record, design);
+  shownWidth_ = width;
+  shownHeight_ = height;
+  matchedWidth_ = design.width;
+  matchedHeight_ = design.height;
+  matched_ = true;
   Invalidate();
 }
 
-TAuLabel::TAuLabel(ObjectData& data, DisplayScale scale) : FxTextObject(data, label_, scale), label_(Win32TextControlEnv()) {
+TAuLabel::TAuLabel(ObjectData& data, DisplayScale scale)
+    : FxTextObject(data, label_, scale), label_(Win32TextControlEnv(scale)) {
   const LabelRecord& r = record();
   label_.BeginLoading();
   label_.SetAlign(r.align);
   label_.SetAutoSize(r.autoSize);
-  label_.SetBorder(r.margin);
+  label_.SetBorder(Px(r.margin));
   label_.Effect().SetAlignment(r.alignment);
   label_.SetColor(r.backColor);
   label_.Effect().SetBackGround(r.backImage);
@@ -157,7 +181,7 @@ TAuLabel::TAuLabel(ObjectData& data, DisplayScale scale) : FxTextObject(data, la
   label_.Effect().SetFontEffect(r.effect);
   label_.SetCaption(r.caption);
   label_.SetFont(r.font);
-  label_.SetBounds(r.width, r.height);
+  ApplyRecordSize();
   label_.EndLoading();
   label_.SetHost(AsHost());
   SyncBounds();
@@ -170,13 +194,14 @@ void TAuLabel::SetObjectText(const std::string& text) {
   label_.SetCaption(text);
 }
 
-TAuLink::TAuLink(ObjectData& data, DisplayScale scale) : FxTextObject(data, link_, scale), link_(Win32TextControlEnv()) {
+TAuLink::TAuLink(ObjectData& data, DisplayScale scale)
+    : FxTextObject(data, link_, scale), link_(Win32TextControlEnv(scale)) {
   const LinkRecord& r = std::get<LinkRecord>(data.record);
   THotLink& hot = link_.HotLink();
   link_.BeginLoading();
   link_.SetAlign(r.align);
   link_.SetAutoSize(r.autoSize);
-  link_.SetBorder(r.margin);
+  link_.SetBorder(Px(r.margin));
   link_.Effect().SetAlignment(r.alignment);
   link_.SetColor(r.backColor);
   link_.Effect().SetBackGround(r.backImage);
@@ -197,7 +222,7 @@ TAuLink::TAuLink(ObjectData& data, DisplayScale scale) : FxTextObject(data, link
   hot.SetFontEffect(r.hotEffect);
   link_.SetCaption(r.caption);
   link_.SetFont(r.font);
-  link_.SetBounds(r.width, r.height);
+  ApplyRecordSize();
   link_.EndLoading();
   link_.SetEnabled(Enabled());
   link_.SetHost(AsHost());
@@ -227,14 +252,14 @@ void TAuLink::Click() {
 }
 
 TAuFadeLabel::TAuFadeLabel(ObjectData& data, DisplayScale scale)
-    : FxTextObject(data, fade_, scale), fade_(Win32TextControlEnv(), Win32UserLabelValues()) {
+    : FxTextObject(data, fade_, scale), fade_(Win32TextControlEnv(scale), Win32UserLabelValues()) {
   const FadeLabelRecord& r = std::get<FadeLabelRecord>(data.record);
   TFadeTextParam& text = fade_.Text();
   fade_.BeginLoading();
   fade_.SetActive(r.active);
   fade_.SetAlign(r.align);
   fade_.SetAutoSize(r.autoSize);
-  fade_.SetBorder(r.margin);
+  fade_.SetBorder(Px(r.margin));
   text.SetAlignment(r.alignment);
   fade_.SetColor(r.backColor);
   text.SetBackGround(r.backImage);
@@ -250,21 +275,21 @@ TAuFadeLabel::TAuFadeLabel(ObjectData& data, DisplayScale scale)
   text.SetLayout(r.layout);
   text.SetLineDelay(r.lineDelay);
   fade_.SetFont(r.font);
-  fade_.SetBounds(r.width, r.height);
+  ApplyRecordSize();
   fade_.EndLoading();
   fade_.SetHost(AsHost());
   SyncBounds();
 }
 
 TAuText::TAuText(ObjectData& data, DisplayScale scale)
-    : FxTextObject(data, text_, scale), text_(Win32TextControlEnv(), Win32UserLabelValues()) {
+    : FxTextObject(data, text_, scale), text_(Win32TextControlEnv(scale), Win32UserLabelValues()) {
   const TextRecord& r = std::get<TextRecord>(data.record);
   TCustomTextParam& text = text_.Text();
   text_.SetLeadByteTest(IsLeadByteWin32);
   text_.BeginLoading();
   text_.SetAlign(r.align);
   text_.SetAutoSize(r.autoSize);
-  text_.SetBorder(r.margin);
+  text_.SetBorder(Px(r.margin));
   text.SetAlignment(r.alignment);
   text_.SetColor(r.backColor);
   text.SetBackGround(r.backImage);
@@ -278,7 +303,7 @@ TAuText::TAuText(ObjectData& data, DisplayScale scale)
   text.SetWordWrap(r.wordWrap);
   text_.SetFonts(r.fontLabels);
   text_.SetFont(r.font);
-  text_.SetBounds(r.width, r.height);
+  ApplyRecordSize();
   text_.EndLoading();
   text_.SetHost(AsHost());
   SyncBounds();
@@ -297,7 +322,8 @@ bool TAuText::LoadTextFile(const std::string& path) {
 }
 
 TAuScrollText::TAuScrollText(ObjectData& data, DisplayScale scale)
-    : FxTextObject(data, scroll_, scale), scroll_(Win32TextControlEnv(), Win32UserLabelValues()) {
+    : FxTextObject(data, scroll_, scale),
+      scroll_(Win32TextControlEnv(scale), Win32UserLabelValues()) {
   const ScrollTextRecord& r = std::get<ScrollTextRecord>(data.record);
   TScrollTextParam& text = scroll_.Text();
   scroll_.SetLeadByteTest(IsLeadByteWin32);
@@ -309,7 +335,7 @@ TAuScrollText::TAuScrollText(ObjectData& data, DisplayScale scale)
   text.SetBackGround(r.backImage);
   text.SetBackGroundMode(r.backImageStyle);
   text.SetFade(r.fade);
-  text.SetFadeHeight(r.fadeHeight);
+  text.SetFadeHeight(Px(r.fadeHeight));
   scroll_.SetFont(r.font);
   text.SetFontEffect(r.effect);
   text.SetHeadSpace(r.headSpace);
@@ -323,12 +349,12 @@ TAuScrollText::TAuScrollText(ObjectData& data, DisplayScale scale)
   scroll_.SetRepeatCount(r.repeatCount);
   scroll_.SetRepeatDelay(r.repeatDelay);
   scroll_.SetScrollDelay(r.scrollDelay);
-  scroll_.SetScrollStep(r.scrollStep);
-  scroll_.SetBounds(r.width, r.height);
+  scroll_.SetScrollStep(Px(r.scrollStep));
+  ApplyRecordSize();
   scroll_.EndLoading();
   scroll_.SetHost(AsHost());
   SyncBounds();
-  scroll_.SetMinHeight(r.fadeHeight);
+  scroll_.SetMinHeight(Px(r.fadeHeight));
   scroll_.SetActive(true);
 }
 

@@ -20,20 +20,31 @@
 namespace plexara {
 
 // What the text controls are made with on Windows: the GDI rasteriser, the timer service that
-// fires on the user-interface thread, system colours, metafile pictures and the screen resolution.
-TFxControlEnv Win32TextControlEnv();
+// fires on the user-interface thread, system colours, metafile pictures, and the scale of the
+// monitor the control is shown on.
+TFxControlEnv Win32TextControlEnv(const DisplayScale& scale);
 // The registered owner and organisation, and the date and time in the system's short formats.
 TUserLabelValues Win32UserLabelValues();
 
-// The part the five kinds share: hosting a model on the object surface.
+// The part the five kinds share: hosting a model on the object surface. The model works in screen
+// pixels: every length the record gives goes to it scaled, and fonts and effects are scaled by the
+// model itself from the scale in its environment.
 class FxTextObject : public ObjectControl, private TFxControlHost {
  public:
   ~FxTextObject() override;
   void Paint(HDC dc, int width, int height) override;
   void StateChanged() override;
+  // The record's place scaled, with the size the model has on the screen: a text that sizes
+  // itself is as large as its text there, which at another scale is not exactly its record's
+  // size scaled.
+  ObjectBounds ScreenBounds() const override;
 
  protected:
   FxTextObject(ObjectData& data, TFxGraphicControl& model, DisplayScale scale);
+  // A record length on the screen.
+  int Px(int design) const { return scale().Px(design); }
+  // The record's size on the screen, for the model.
+  void ApplyRecordSize();
   // After applying the record: the record takes any size the model gave itself (minimum sizes).
   void SyncBounds();
   TFxControlHost* AsHost() { return this; }
@@ -45,6 +56,12 @@ class FxTextObject : public ObjectControl, private TFxControlHost {
   struct Canvas;
   TFxGraphicControl& model_;
   std::unique_ptr<Canvas> canvas_;
+  // The model's size as the surface knows it, and the record size it was last matched with: while
+  // the record keeps that size the model's size stands; a record resized from outside (the
+  // editor) is shown at its own size.
+  int shownWidth_ = 0, shownHeight_ = 0;
+  std::int32_t matchedWidth_ = 0, matchedHeight_ = 0;
+  bool matched_ = false;
 };
 
 class TAuLabel final : public FxTextObject {

@@ -184,14 +184,17 @@ void TFxBlend::FillTexture(const Picture& picture, std::uint8_t mode, int width,
   const int pw = decoded.width, ph = decoded.height;
   if (pw <= 0 || ph <= 0) return;
 
-  // The raster to draw: the first frame, or the metafile played at the size it is drawn at.
+  // The raster to draw: the first frame, or the metafile played, at the size it is drawn at.
+  const bool stretch = texMode == TTextureMode::tmStretched;
+  const int drawnWidth = stretch ? w : pictureScale_.Px(pw);
+  const int drawnHeight = stretch ? h : pictureScale_.Px(ph);
   Bitmap rendered;
   const Bitmap* source = nullptr;
   if (!decoded.frames.empty()) {
     source = &decoded.frames.front().bitmap;
+    if (!stretch) source = &ScaledSource(picture, *source, drawnWidth, drawnHeight);
   } else if (renderMetafile != nullptr) {
-    const bool stretch = texMode == TTextureMode::tmStretched;
-    auto played = renderMetafile(picture.payload(), stretch ? w : pw, stretch ? h : ph);
+    auto played = renderMetafile(picture.payload(), drawnWidth, drawnHeight);
     if (!played.ok()) return;
     rendered = std::move(played).value();
     source = &rendered;
@@ -228,6 +231,19 @@ void TFxBlend::FillTexture(const Picture& picture, std::uint8_t mode, int width,
       DrawTiled(foreground_, *source);
       break;
   }
+}
+
+const Bitmap& TFxBlend::ScaledSource(const Picture& picture, const Bitmap& source, int width,
+                                     int height) {
+  if (width == source.width() && height == source.height()) return source;
+  // The same decoded frames (a copy of a picture shares them) at the same size: made already.
+  const bool made = &scaledFrom_.decoded() == &picture.decoded() &&
+                    scaledSource_.width() == width && scaledSource_.height() == height;
+  if (!made) {
+    scaledFrom_ = picture;
+    scaledSource_ = SmoothScaled(source, width, height);
+  }
+  return scaledSource_;
 }
 
 void TFxBlend::FillNoise(TFxRgb fontColor, int noise, int width, int height, TFxRandom& random) {

@@ -9,6 +9,7 @@
 
 #include "storage/bitmap.h"
 #include "storage/codecs/picture_codec.h"
+#include "storage/display_scale.h"
 #include "storage/fx_effect.h"
 #include "storage/result.h"
 #include "textfx/fx_canvas.h"
@@ -56,12 +57,17 @@ class TFxBlend {
   // EInvalidForeground unless Foreground() has exactly the mask's width and height.
   void BlendForeground(TFxCanvas& canvas, int x, int y, const TFxMask& mask, int opacity);
 
+  // The screen scale pictures are drawn at by FillTexture (design pixels are 1 : 1 by default).
+  void SetPictureScale(const DisplayScale& scale) { pictureScale_ = scale; }
+
   // Foreground fills of width × height.
   void FillGradient(std::uint8_t style, TFxRgb start, TFxRgb end, int width, int height);
   // The font colour, then the picture by `mode` (tmTiled from (0, 0), tmStretched over the whole
   // buffer, tmCenter once in the middle, tmNormal once at (0, 0)). For tmStretched an icon is first
   // put on an opaque square of its size in `windowText`. Pictures with an alpha channel are laid
-  // over what is below.
+  // over what is below. Except when stretched, a picture has its size times the picture scale:
+  // a metafile is played at that size, a raster picture smoothly resampled to it (once, kept for
+  // the fills that follow).
   void FillTexture(const Picture& picture, std::uint8_t mode, int width, int height,
                    TFxRgb fontColor, TFxRgb windowText, TFxMetafileRenderer renderMetafile);
   // Noise only: each channel (red, green, blue drawn in that order) is the font colour's channel
@@ -72,7 +78,12 @@ class TFxBlend {
 
  private:
   void Compose(TFxCanvas& canvas, int x, int y, int width, int height);
+  // `source` (the first frame of `picture`) at width × height, resampled when the size differs.
+  const Bitmap& ScaledSource(const Picture& picture, const Bitmap& source, int width, int height);
 
+  DisplayScale pictureScale_;
+  Picture scaledFrom_;  // the picture scaledSource_ was made from, held so its frames stay put
+  Bitmap scaledSource_;
   TFxRgbBuffer foreground_;
   TFxRgbBuffer composition_;
 };

@@ -21,17 +21,15 @@ void TFxRgbBuffer::Fill(TFxRgb color) {
     std::memcpy(RowBytes(y), RowBytes(0), static_cast<std::size_t>(width_) * 3);
 }
 
-int FxFontHeight(int points, int pixelsPerInch) {
-  // MulDiv(points, ppi, 72): the product divided with rounding half away from zero.
-  const long long product = static_cast<long long>(points) * pixelsPerInch;
-  const long long rounded = product >= 0 ? (product + 36) / 72 : -((-product + 36) / 72);
-  return static_cast<int>(-rounded);
+int FxFontHeight(int points, const DisplayScale& scale) {
+  const int pixels = scale.FontPixels(points);
+  return points >= 0 ? -pixels : pixels;
 }
 
-TFxCanvasFont FxCanvasFont(const FontData& font, int pixelsPerInch) {
+TFxCanvasFont FxCanvasFont(const FontData& font, const DisplayScale& scale) {
   TFxCanvasFont result;
   result.data = font;
-  result.height = FxFontHeight(font.size, pixelsPerInch);
+  result.height = FxFontHeight(font.size, scale);
   return result;
 }
 

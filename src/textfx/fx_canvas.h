@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "storage/display_scale.h"
 #include "storage/font_data.h"
 
 namespace plexara {
@@ -71,11 +72,12 @@ struct TFxCanvasFont {
   friend bool operator==(const TFxCanvasFont&, const TFxCanvasFont&) = default;
 };
 
-// The pixel height of a font of `points` at `pixelsPerInch`: −round(points × ppi ÷ 72), as the
-// platform derives a font's height from its size.
-int FxFontHeight(int points, int pixelsPerInch = 96);
-// The canvas font for a project font at the screen resolution.
-TFxCanvasFont FxCanvasFont(const FontData& font, int pixelsPerInch = 96);
+// The pixel height of a font of `points` on a screen of `scale`: the height it has at 96 dots per
+// inch (round(points × 96 ÷ 72)) times the scale, negative as a character height is asked for. A
+// negative stored size keeps its sign, a cell height.
+int FxFontHeight(int points, const DisplayScale& scale = {});
+// The canvas font for a project font on a screen of `scale`.
+TFxCanvasFont FxCanvasFont(const FontData& font, const DisplayScale& scale = {});
 
 enum class TFxBrushStyle : std::uint8_t { Solid, Clear };
 

@@ -28,6 +28,8 @@ TFxGraphicControl::TFxGraphicControl(const TFxControlEnv& env, int width, int he
     : env_(env), fx_(*env.rasterizer), width_(width), height_(height) {
   fx_.SetQuality(TFxQuality::aqNormal);
   fx_.SetMetafileRenderer(env.renderMetafile);
+  fx_.SetScreenScale(env.scale);
+  backBlend_.SetPictureScale(env.scale);
 }
 
 void TFxGraphicControl::Changed() {
@@ -102,7 +104,7 @@ void TFxGraphicControl::Paint(TFxPictureCanvas& screen) {
 }
 
 void TFxGraphicControl::Bind(TFxPictureCanvas& canvas, const FontData& font) {
-  canvas.SetFont(FxCanvasFont(font, env_.pixelsPerInch));
+  canvas.SetFont(FxCanvasFont(font, env_.scale));
   canvas.SetBrushStyle(TFxBrushStyle::Clear);
   fx_.SetCanvas(&canvas);
 }

@@ -86,7 +86,10 @@ struct TFxControlEnv {
   TFxTimerService* timers = nullptr;  // null: the shared service
   TFxColorResolver resolveColor = nullptr;
   TFxMetafileRenderer renderMetafile = nullptr;
-  int pixelsPerInch = 96;
+  // The screen the control is shown on: fonts, the effects' pixel lengths, textures, background
+  // pictures and the control's least size are at this scale. The lengths a control is given
+  // (size, border, fade height, scroll step) are screen pixels already.
+  DisplayScale scale;
 };
 
 class TFxGraphicControl;
@@ -184,6 +187,7 @@ class TFxGraphicControl {
 
   TFxFontEx& FxFont() { return fx_; }
   const TFxFontEx& FxFont() const { return fx_; }
+  const DisplayScale& ScreenScale() const { return env_.scale; }
 
  protected:
   // Renders the off-screen pictures; the base only asks for a paint.

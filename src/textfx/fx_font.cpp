@@ -169,8 +169,8 @@ TFxTextSize TFxFontEx::TextExtent(std::string_view text) const {
   const TFxRunLayout layout = MeasureRun(font, text);
   TFxTextSize extent{layout.width, layout.height};
   if (effect_.shadow.enabled) {
-    extent.cx += std::abs(effect_.shadow.offsetX);
-    extent.cy += std::abs(effect_.shadow.offsetY);
+    extent.cx += std::abs(ShadowX());
+    extent.cy += std::abs(ShadowY());
   }
   return extent;
 }
@@ -192,17 +192,20 @@ void TFxFontEx::TextOutRun(int x, int y, std::string_view text) {
   // 2. Positions: the text and its shadow share the extent TextExtent measures.
   int textX = x, textY = y, shadowX = x, shadowY = y;
   if (fx.shadow.enabled) {
-    textX = x + std::max(0, -static_cast<int>(fx.shadow.offsetX));
-    textY = y + std::max(0, -static_cast<int>(fx.shadow.offsetY));
-    shadowX = x + std::max(0, static_cast<int>(fx.shadow.offsetX));
-    shadowY = y + std::max(0, static_cast<int>(fx.shadow.offsetY));
+    const int offsetX = ShadowX(), offsetY = ShadowY();
+    textX = x + std::max(0, -offsetX);
+    textY = y + std::max(0, -offsetY);
+    shadowX = x + std::max(0, offsetX);
+    shadowY = y + std::max(0, offsetY);
   }
 
-  // 3. The mask and its shape effects.
+  // 3. The mask and its shape effects; the blur reaches as far on the screen as it does at the
+  // design scale.
+  const int blurRadius = ScreenScale().Px(TFxMask::kDesignBlurRadius);
   BuildMask(text);
   TFxMask& mask = Mask();
   if (fx.outline) mask.Outline();
-  if (fx.spray != 0) mask.Spray(fx.spray, FxRandom());
+  if (fx.spray != 0) mask.Spray(ScreenScale().Px(fx.spray), FxRandom());
   if (fx.horzMirror) mask.HorzMirror();
   if (fx.vertMirror) mask.VertMirror();
 
@@ -213,14 +216,14 @@ void TFxFontEx::TextOutRun(int x, int y, std::string_view text) {
   if (fx.shadow.enabled) {
     TFxMask& shadow = shadowMask_;
     shadow = mask;
-    if (fx.shadow.blur != 0) shadow.Blur(fx.shadow.blur);
+    if (fx.shadow.blur != 0) shadow.Blur(fx.shadow.blur, blurRadius);
     BlendColor(shadowX, shadowY, shadow, fx.alpha * fx.shadow.alpha / 100, fx.shadow.color);
     restoreBrush.Arm();
     canvas->SetBrushStyle(TFxBrushStyle::Clear);
   }
 
   // 6. The text's own blur.
-  if (fx.blur != 0) mask.Blur(fx.blur);
+  if (fx.blur != 0) mask.Blur(fx.blur, blurRadius);
 
   // 7. Fill and lay the text.
   const int w = mask.Width(), h = mask.Height();

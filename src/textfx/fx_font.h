@@ -43,6 +43,13 @@ class TFxFont {
   void SetQuality(TFxQuality quality) { mask_.SetQuality(quality); }
   int Scale() const { return mask_.Scale(); }
   GlyphRasterizer& Rasterizer() const { return *rasterizer_; }
+  // The screen scale the effects' pixel lengths (shadow offsets, spray radius) and textures are
+  // drawn at; the canvas font is already at that scale.
+  const DisplayScale& ScreenScale() const { return screenScale_; }
+  void SetScreenScale(const DisplayScale& scale) {
+    screenScale_ = scale;
+    blend_.SetPictureScale(scale);
+  }
   // How metafile textures are drawn (the Win32 side passes RenderMetafile); none by default.
   void SetMetafileRenderer(TFxMetafileRenderer renderer) { renderMetafile_ = renderer; }
   TFxMetafileRenderer MetafileRenderer() const { return renderMetafile_; }
@@ -76,6 +83,7 @@ class TFxFont {
   TFxMask mask_;
   TFxBlend blend_;
   TFxMetafileRenderer renderMetafile_ = nullptr;
+  DisplayScale screenScale_;
 };
 
 class TFxFontEx : public TFxFont {
@@ -87,7 +95,7 @@ class TFxFontEx : public TFxFont {
   void SetEffect(const TFxEffect& effect) { effect_ = effect; }
 
   // Measured with the font rotated by Angle when Angle ≠ 0; an enabled shadow adds |OffsetX| to
-  // the width and |OffsetY| to the height.
+  // the width and |OffsetY| to the height (at the screen scale).
   TFxTextSize TextExtent(std::string_view text) const override;
   // Draws the run with the effect set, its top-left corner (shadow included) at (x, y).
   void TextOutRun(int x, int y, std::string_view text);
@@ -96,6 +104,10 @@ class TFxFontEx : public TFxFont {
   void TextOut(int x, int y, std::string_view text) { TextOutRun(x, y, text); }
 
  private:
+  // The shadow's offsets in screen pixels.
+  int ShadowX() const { return ScreenScale().Px(effect_.shadow.offsetX); }
+  int ShadowY() const { return ScreenScale().Px(effect_.shadow.offsetY); }
+
   TFxEffect effect_;
   TFxMask shadowMask_;  // the shadow's copy of the run's mask, kept for the next run
 };

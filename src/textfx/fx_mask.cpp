@@ -153,44 +153,60 @@ void TFxMask::VertMirror() {
   }
 }
 
-void TFxMask::Blur(int strength) {
+void TFxMask::Blur(int strength, int radius) {
   if (strength <= 0 || width_ == 0 || height_ == 0) return;
   const int k = FxBlurFactor(std::min(strength, 100));
   const int w = width_;
   const int h = height_;
-  // The 5×5 sum with clamped neighbours is separable: clamped sums of five along each row, then
-  // of five such rows. Both stay exact integers (at most 25 × 255). Rows are padded with copies
-  // of their edge pixels so the inner loops are plain, vectorisable sums.
+  const int r = std::clamp(radius, 1, kMaxBlurRadius);
+  const int side = 2 * r + 1;
+  const int area = side * side;
+  // The square sum with clamped neighbours is separable: clamped sums of `side` along each row,
+  // then of `side` such rows. Both stay exact integers (at most area × 255). Rows are padded with
+  // copies of their edge pixels so the inner loops are plain, vectorisable sums.
   std::vector<std::uint16_t>& rowSums = FxScratch<std::uint16_t, FxScratchSlot::BlurRowSums>();
   rowSums.resize(static_cast<std::size_t>(w) * h);
   std::vector<std::uint8_t>& padded = FxScratch<std::uint8_t, FxScratchSlot::BlurPaddedRow>();
-  padded.resize(static_cast<std::size_t>(w) + 4);
+  padded.resize(static_cast<std::size_t>(w) + 2 * r);
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* in = Row(y);
-    padded[0] = padded[1] = in[0];
-    std::memcpy(padded.data() + 2, in, static_cast<std::size_t>(w));
-    padded[w + 2] = padded[w + 3] = in[w - 1];
+    std::fill(padded.begin(), padded.begin() + r, in[0]);
+    std::memcpy(padded.data() + r, in, static_cast<std::size_t>(w));
+    std::fill(padded.begin() + r + w, padded.begin() + 2 * r + w, in[w - 1]);
     const std::uint8_t* p = padded.data();
     std::uint16_t* sums = rowSums.data() + static_cast<std::size_t>(y) * w;
-    for (int x = 0; x < w; ++x) {
-      sums[x] = static_cast<std::uint16_t>(p[x] + p[x + 1] + p[x + 2] + p[x + 3] + p[x + 4]);
-    }
-  }
-  for (int y = 0; y < h; ++y) {
-    const std::uint16_t* r[5];
-    for (int d = -2; d <= 2; ++d) {
-      r[d + 2] = rowSums.data() + static_cast<std::size_t>(std::clamp(y + d, 0, h - 1)) * w;
-    }
-    std::uint8_t* out = Row(y);
-    // S ÷ 25 is never exactly half-way, so rounding it (ties to even) is (S + 12) ÷ 25.
-    if (k == 255) {
+    if (r == 2) {
       for (int x = 0; x < w; ++x) {
-        out[x] =
-            static_cast<std::uint8_t>((r[0][x] + r[1][x] + r[2][x] + r[3][x] + r[4][x] + 12) / 25);
+        sums[x] = static_cast<std::uint16_t>(p[x] + p[x + 1] + p[x + 2] + p[x + 3] + p[x + 4]);
       }
     } else {
+      int sum = 0;
+      for (int i = 0; i < side; ++i) sum += p[i];
       for (int x = 0; x < w; ++x) {
-        const int a = (r[0][x] + r[1][x] + r[2][x] + r[3][x] + r[4][x] + 12) / 25;
+        sums[x] = static_cast<std::uint16_t>(sum);
+        if (x + 1 < w) sum += p[x + side] - p[x];
+      }
+    }
+  }
+  std::vector<int> columnSums(static_cast<std::size_t>(w));
+  std::vector<const std::uint16_t*> rows(static_cast<std::size_t>(side));
+  // An odd area's quotient is never exactly half-way, so rounding it (ties to even) is adding
+  // half the area, rounded down, before dividing.
+  const int half = area / 2;
+  for (int y = 0; y < h; ++y) {
+    for (int d = -r; d <= r; ++d) {
+      rows[d + r] = rowSums.data() + static_cast<std::size_t>(std::clamp(y + d, 0, h - 1)) * w;
+    }
+    std::fill(columnSums.begin(), columnSums.end(), 0);
+    for (const std::uint16_t* row : rows) {
+      for (int x = 0; x < w; ++x) columnSums[x] += row[x];
+    }
+    std::uint8_t* out = Row(y);
+    if (k == 255) {
+      for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>((columnSums[x] + half) / area);
+    } else {
+      for (int x = 0; x < w; ++x) {
+        const int a = (columnSums[x] + half) / area;
         const int p = out[x];
         // >> on a negative int is an arithmetic shift in C++20: the floor of the division by 256.
         out[x] = static_cast<std::uint8_t>((p + (((a - p) * k) >> 8)) & 0xFF);

@@ -63,9 +63,12 @@ class TFxMask {
   void Spray(int radius, TFxRandom& random);
   void HorzMirror();  // reverses every row
   void VertMirror();  // reverses the order of the rows
-  // Blur with strength 1…100 (0 leaves the mask alone): the rounded 5×5 average (edges clamped)
-  // is mixed in with k = round(strength × 255 ÷ 100), ties to even.
-  void Blur(int strength);
+  // Blur with strength 1…100 (0 leaves the mask alone): the rounded average of the square of
+  // `radius` pixels about each pixel (5×5 at the design radius of 2; edges clamped) is mixed in
+  // with k = round(strength × 255 ÷ 100), ties to even. The radius is clamped to 1…kMaxBlurRadius.
+  static constexpr int kDesignBlurRadius = 2;
+  static constexpr int kMaxBlurRadius = 15;
+  void Blur(int strength, int radius = kDesignBlurRadius);
 
   friend bool operator==(const TFxMask&, const TFxMask&) = default;
 

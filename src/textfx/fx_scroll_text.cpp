@@ -53,8 +53,9 @@ void TFxScrollText::SetMinHeight(int height) {
 }
 
 void TFxScrollText::Constrain(int& width, int& height) const {
-  width = std::max(width, kMinSide);
-  height = std::max({height, kMinSide, minHeight_});
+  const int least = ScreenScale().Px(kMinSide);
+  width = std::max(width, least);
+  height = std::max({height, least, minHeight_});
 }
 
 void TFxScrollText::BuildPicture() {

@@ -34,7 +34,7 @@ class TScrollTextParam : public TCustomTextParam {
 
 class TFxScrollText : public TFxCustomText {
  public:
-  static constexpr int kMinSide = 20;
+  static constexpr int kMinSide = 20;  // design pixels
   // Text beyond this many picture rows is not drawn: far past any real scroll text, and it keeps a
   // damaged file from asking for a huge picture.
   static constexpr int kMaxPictureHeight = 32767;

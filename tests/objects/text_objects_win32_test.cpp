@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "objects/simple_text_control_win32.h"
 #include "objects/text_controls_win32.h"
@@ -263,6 +264,135 @@ TEST(TextObjects, APaintRendersTheDirtyAreasOnlyAndTheWholePagesPicture) {
   EXPECT_NE(scrollModel.offset(), offset);
   EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
   EXPECT_EQ(PixelsDiffering(*ScreenOf(hwnd), *shown.Snapshot()), 0);
+}
+
+// The rectangle of the dark pixels of `area`; all −1 when there are none.
+struct InkBox {
+  int left = -1, top = -1, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+InkBox InkBoxIn(const DibCanvas& canvas, const ObjectBounds& area) {
+  InkBox box;
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      if (GetGValue(canvas.At(x, y)) >= 100) continue;
+      if (box.left < 0 || x < box.left) box.left = x;
+      if (box.right < x) box.right = x;
+      if (box.top < 0) box.top = y;
+      box.bottom = y;
+    }
+  }
+  return box;
+}
+
+// Where each run of rows holding dark pixels starts, relative to the top of `area`.
+std::vector<int> InkRowStarts(const DibCanvas& canvas, const ObjectBounds& area) {
+  std::vector<int> starts;
+  bool inked = false;
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    bool row = false;
+    for (int x = area.left; x < area.left + area.width && !row; ++x)
+      row = GetGValue(canvas.At(x, y)) < 100;
+    if (row && !inked) starts.push_back(y - area.top);
+    inked = row;
+  }
+  return starts;
+}
+
+TEST(TextObjects, AtTwiceTheScaleALabelIsRenderedAnewAndKeepsItsRecord) {
+  PageData page = WhitePage();
+  LabelRecord label;
+  label.caption = "Scaled Label";
+  label.effect.shadow.enabled = false;
+  label.left = 10;
+  label.top = 10;
+  page.objects.push_back(Object(label, "Title"));
+  Shown shown(page);
+  ObjectControl* control = shown.window.FindObject("Title");
+  shown.Snapshot();  // the first paint sizes the label
+  const auto at96 = shown.Snapshot();
+  const ObjectBounds design = control->Bounds();
+  const InkBox ink96 = InkBoxIn(*at96, design);
+  ASSERT_GT(ink96.width(), 20);
+
+  shown.window.SetDisplayScale(DisplayScale(192));
+  control = shown.window.FindObject("Title");
+  shown.Snapshot();
+  const auto at192 = shown.Snapshot();
+  // The record keeps the size it had: showing a page on another screen changes no file.
+  EXPECT_EQ(control->Bounds(), design);
+  const ObjectBounds screen = control->ScreenBounds();
+  EXPECT_EQ(screen.left, 20);
+  EXPECT_EQ(screen.top, 20);
+  EXPECT_NEAR(screen.width, 2 * design.width, 4);
+  EXPECT_NEAR(screen.height, 2 * design.height, 4);
+
+  const InkBox ink192 = InkBoxIn(*at192, screen);
+  EXPECT_NEAR(ink192.left, 2 * ink96.left, 3);
+  EXPECT_NEAR(ink192.top, 2 * ink96.top, 3);
+  EXPECT_NEAR(ink192.width(), 2 * ink96.width(), 4);
+  EXPECT_NEAR(ink192.height(), 2 * ink96.height(), 4);
+  // Not the 96-DPI picture doubled: many of its pixels differ from a nearest-neighbour stretch.
+  int differing = 0, inked = 0;
+  for (int y = screen.top; y < screen.top + screen.height; ++y) {
+    for (int x = screen.left; x < screen.left + screen.width; ++x) {
+      const COLORREF rendered = at192->At(x, y);
+      inked += GetGValue(rendered) < 215 ? 1 : 0;
+      differing += rendered != at96->At(x / 2, y / 2) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 200);
+  EXPECT_GT(differing, inked / 4);
+}
+
+TEST(TextObjects, AtTwiceTheScaleTextLinesAreTwiceAsFarApart) {
+  PageData page = WhitePage();
+  const char* const lines = "HHH\r\nHHH\r\nHHH";
+  TextRecord text;
+  text.text = lines;
+  text.margin = 6;
+  text.rowPitch = 60;
+  text.left = 10;
+  text.top = 10;
+  text.width = 150;
+  text.height = 120;
+  page.objects.push_back(Object(text, "Text"));
+  ScrollTextRecord scroll;
+  scroll.text = lines;
+  scroll.fadeHeight = 12;
+  scroll.rowPitch = 60;
+  scroll.scrollDelay = 65535;  // stays where it starts
+  scroll.left = 200;
+  scroll.top = 10;
+  scroll.width = 150;
+  scroll.height = 120;
+  page.objects.push_back(Object(scroll, "Scroll"));
+  Shown shown(page);
+  std::vector<int> starts96[2];
+  const char* const names[] = {"Text", "Scroll"};
+  const auto at96 = shown.Snapshot();
+  for (int i = 0; i < 2; ++i)
+    starts96[i] = InkRowStarts(*at96, shown.window.FindObject(names[i])->ScreenBounds());
+
+  shown.window.SetDisplayScale(DisplayScale(192));
+  const auto at192 = shown.Snapshot();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i]);
+    const std::vector<int> starts192 =
+        InkRowStarts(*at192, shown.window.FindObject(names[i])->ScreenBounds());
+    ASSERT_EQ(starts96[i].size(), 3u);
+    ASSERT_EQ(starts192.size(), 3u);
+    // The margin (or the fade height) above the first line, then each row's pitch; a font twice
+    // the height is not exactly twice as tall, so each step may be a few pixels off.
+    EXPECT_NEAR(starts192[0], 2 * starts96[i][0], 3);
+    for (std::size_t line = 1; line < 3; ++line) {
+      EXPECT_NEAR(starts192[line] - starts192[line - 1],
+                  2 * (starts96[i][line] - starts96[i][line - 1]), 3)
+          << line;
+    }
+  }
 }
 
 TEST(TextObjects, SimpleTextLooksCommentViewersAndLoadedFiles) {

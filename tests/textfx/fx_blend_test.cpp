@@ -183,6 +183,28 @@ TEST_F(FxTextureFill, DrawsThePictureByModeOverTheFontColour) {
   EXPECT_EQ(Fill(Picture(), TTextureMode::tmTiled, 2, 1), (Rows{{f, f}}));
 }
 
+TEST_F(FxTextureFill, OnAScaledScreenThePictureIsResampledToItsScaledSize) {
+  // One row, red then green: at twice the size the tile is four pixels wide and its middle two
+  // are mixes, not copies of their neighbours.
+  Bitmap pair(2, 1);
+  pair.at(0, 0) = Bgra{0, 0, 255, 255};
+  pair.at(1, 0) = Bgra{0, 255, 0, 255};
+  const Picture picture = Picture::FromBitmap(pair);
+  blend.SetPictureScale(DisplayScale(192));
+  const auto tiled = Fill(picture, TTextureMode::tmTiled, 8, 2);
+  EXPECT_EQ(tiled[0][0], kRed);
+  EXPECT_EQ(tiled[0][3], kGreen);
+  EXPECT_EQ(tiled[0][4], kRed);  // the next tile
+  EXPECT_EQ(tiled[1], tiled[0]);
+  for (int x : {1, 2}) {
+    EXPECT_GT(tiled[0][x].r, 0) << x;
+    EXPECT_GT(tiled[0][x].g, 0) << x;
+  }
+  // Stretched fills the whole buffer at every scale, as before.
+  EXPECT_EQ(Fill(picture, TTextureMode::tmStretched, 4, 1),
+            (std::vector<std::vector<TFxRgb>>{{kRed, kRed, kGreen, kGreen}}));
+}
+
 TEST_F(FxTextureFill, AStretchedIconSitsOnTheWindowTextColour) {
   auto icon = Picture::FromPayload(GraphicClass::Icon, testing_support::EncodeIcoFile(Source()));
   ASSERT_TRUE(icon.ok()) << icon.error().message;

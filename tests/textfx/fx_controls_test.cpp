@@ -90,6 +90,40 @@ TEST_F(ControlTest, LabelAutoSizeFollowsItsAlign) {
   EXPECT_EQ(label.Width(), 4 * 8 + 6);
 }
 
+TEST_F(ControlTest, FontsShadowsAndLeastSizesAreAtTheScreenScale) {
+  // An auto-sized label measures its caption's cells plus the shadow offsets: the font is its
+  // 96-DPI pixel height times the scale (8 points at 150 % are 11 × 1.5 = 17 pixels, not
+  // 8 × 144 ÷ 72 = 16), and the offsets of 2 and 1 design pixels are scaled with halves away from
+  // zero.
+  struct Case {
+    int dpi, points, width, height;
+  } cases[] = {
+      {96, 12, 4 * 8 + 2, 16 + 1},   {120, 12, 4 * 10 + 3, 20 + 1}, {144, 12, 4 * 12 + 3, 24 + 2},
+      {192, 12, 4 * 16 + 4, 32 + 2}, {144, 8, 4 * 9 + 3, 17 + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.points << " points");
+    TFxControlEnv scaled = env;
+    scaled.scale = DisplayScale(c.dpi);
+    TFxLabel label(scaled);
+    label.SetQuality(TFxQuality::aqNone);  // cells measured as they are, without supersampling
+    label.SetFont(FontOfSize(c.points));
+    label.SetCaption("abcd");
+    TFxEffect effect;
+    effect.shadow.enabled = true;
+    effect.shadow.offsetX = 2;
+    effect.shadow.offsetY = -1;
+    label.Effect().SetFontEffect(effect);
+    PaintOn(label);
+    EXPECT_EQ(label.Width(), c.width);
+    EXPECT_EQ(label.Height(), c.height);
+
+    TFxScrollText scroll(scaled);
+    scroll.SetBounds(1, 1);
+    EXPECT_EQ(scroll.Width(), DisplayScale(c.dpi).Px(TFxScrollText::kMinSide));
+  }
+}
+
 TEST_F(ControlTest, LabelIsOpaqueOrShowsWhatLiesBelow) {
   TFxLabel label(env);
   label.SetFont(FontOfSize(12));

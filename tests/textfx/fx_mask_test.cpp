@@ -135,6 +135,21 @@ TEST(FxMask, BlurFactorRoundsHalfToEven) {
   for (const auto& [strength, k] : cases) EXPECT_EQ(FxBlurFactor(strength), k) << strength;
 }
 
+TEST(FxMask, BlurReachesItsRadius) {
+  // One full pixel in the middle spreads exactly `radius` pixels each way.
+  for (int radius : {1, 2, 4}) {
+    SCOPED_TRACE(radius);
+    TFxMask mask;
+    mask.SetSize(13, 13);
+    mask.At(6, 6) = 255;
+    mask.Blur(100, radius);
+    const int area = (2 * radius + 1) * (2 * radius + 1);
+    EXPECT_EQ(mask.At(6 + radius, 6 - radius), (255 + area / 2) / area);
+    EXPECT_EQ(mask.At(6 + radius + 1, 6), 0);
+    EXPECT_EQ(mask.At(6, 6 - radius - 1), 0);
+  }
+}
+
 TEST(FxMask, BlurMixesTheRoundedNeighbourhoodAverage) {
   // One row, so every 5×5 neighbourhood repeats that row five times. At x = 2 the sum is
   // 5 × 260 = 1300 and A = 52; at x = 0 it is 5 × 255 = 1275 and A = 51.
