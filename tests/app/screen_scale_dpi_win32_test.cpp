@@ -144,12 +144,18 @@ TEST(ScreenScale, SampleMainPageIsItsDesignAtTheScreenScale) {
     DibCanvas stretched(s.width, s.height, RGB(0, 0, 0));
     SetStretchBltMode(stretched.dc(), COLORONCOLOR);
     StretchBlt(stretched.dc(), 0, 0, s.width, s.height, design.picture->dc(), d.left, d.top, d.width, d.height, SRCCOPY);
-    int differing = 0;
-    for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x)
-        if (Difference(shown.picture->At(s.left + x, s.top + y), stretched.At(x, y)) > 90) ++differing;
-    EXPECT_GT(differing * 50, s.width * s.height) << differing << " of " << s.width * s.height
-                                                  << " pixels differ from the stretched 96-DPI label";
+    // Along the letters' edges, where a stretch repeats pixels and a new rendering does not.
+    int edges = 0, differing = 0;
+    for (int y = 0; y + 1 < s.height; ++y)
+      for (int x = 0; x + 1 < s.width; ++x) {
+        const COLORREF here = stretched.At(x, y);
+        if (Difference(here, stretched.At(x + 1, y)) < 90 && Difference(here, stretched.At(x, y + 1)) < 90) continue;
+        ++edges;
+        if (Difference(shown.picture->At(s.left + x, s.top + y), here) > 60) ++differing;
+      }
+    ASSERT_GT(edges, 100);
+    EXPECT_GT(differing * 4, edges) << differing << " of " << edges
+                                    << " edge pixels differ from the stretched 96-DPI label";
   }
   testing_support::RemoveTree(folder);
 }
