@@ -117,7 +117,7 @@ void TAuImageButton::Paint(HDC dc, int width, int height) {
     const RECT target{placement.picture.left, placement.picture.top, placement.picture.right,
                       placement.picture.bottom};
     if (placement.stretchPicture) {
-      DrawPictureStretched(dc, picture, target, options);
+      pictures_[pictureLook].DrawStretched(dc, picture, target, scale(), options);
     } else {
       pictures_[pictureLook].Draw(dc, picture, target.left, target.top, scale(), options);
     }

@@ -28,7 +28,7 @@ void TAuImage::Paint(HDC dc, int width, int height) {
   PictureDrawOptions options;
   options.transparent = r.transparent;
   if (r.stretch) {
-    DrawPictureStretched(dc, shown_, RECT{0, 0, width, height}, options);
+    drawer_.DrawStretched(dc, shown_, RECT{0, 0, width, height}, scale(), options);
     return;
   }
   int x = 0, y = 0;

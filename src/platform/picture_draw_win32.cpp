@@ -135,13 +135,29 @@ bool ScaledPictureDrawer::Draw(HDC dc, const Picture& picture, int x, int y,
   if (picture.empty()) return false;
   if (x > kLargestTarget || y > kLargestTarget) return false;
   const SIZE size = ScreenSize(picture, scale);
-  const RECT target{x, y, x + size.cx, y + size.cy};
+  return DrawAtSize(dc, picture, RECT{x, y, x + size.cx, y + size.cy}, options);
+}
+
+bool ScaledPictureDrawer::DrawStretched(HDC dc, const Picture& picture, const RECT& target,
+                                        const DisplayScale& scale, const PictureDrawOptions& options) {
+  if (scale.Identity()) return DrawPictureStretched(dc, picture, target, options);
+  return DrawAtSize(dc, picture, target, options);
+}
+
+bool ScaledPictureDrawer::DrawAtSize(HDC dc, const Picture& picture, const RECT& target,
+                                     const PictureDrawOptions& options) {
+  if (picture.empty() || !Drawable(target)) return false;
   const DecodedPicture& decoded = picture.decoded();
   if (decoded.frames.empty()) return DrawPictureStretched(dc, picture, target, options);
+  const SIZE size{target.right - target.left, target.bottom - target.top};
+  // A picture larger than any screen is not resampled (the pixels would not fit in memory);
+  // it is drawn as it always was.
+  if (!PictureSizeAllowed(size.cx, size.cy)) return DrawPictureStretched(dc, picture, target, options);
 
-  if (&source_.decoded() != &decoded || !(scale_ == scale) || transparent_ != options.transparent) {
+  if (&source_.decoded() != &decoded || size.cx != size_.cx || size.cy != size_.cy ||
+      transparent_ != options.transparent) {
     source_ = picture;
-    scale_ = scale;
+    size_ = size;
     transparent_ = options.transparent;
     frames_.assign(decoded.frames.size(), Frame{});
   }

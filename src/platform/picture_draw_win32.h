@@ -45,6 +45,10 @@ class ScaledPictureDrawer {
   // Draws the picture at its screen size with its top-left corner at (x, y).
   bool Draw(HDC dc, const Picture& picture, int x, int y, const DisplayScale& scale,
             const PictureDrawOptions& options = {});
+  // Draws the picture stretched to fill `target`, smoothly on a scaled page (at scale 1 exactly
+  // as DrawPictureStretched, so a page at the design density looks as it always has).
+  bool DrawStretched(HDC dc, const Picture& picture, const RECT& target, const DisplayScale& scale,
+                     const PictureDrawOptions& options = {});
 
  private:
   // The smoothed frames of the picture last drawn; empty entries are not made yet. The picture is
@@ -53,8 +57,10 @@ class ScaledPictureDrawer {
     Bitmap bitmap;
     bool blended = false;  // carries alpha
   };
+  bool DrawAtSize(HDC dc, const Picture& picture, const RECT& target, const PictureDrawOptions& options);
+
   Picture source_;
-  DisplayScale scale_;
+  SIZE size_{};
   bool transparent_ = false;
   std::vector<Frame> frames_;
 };
