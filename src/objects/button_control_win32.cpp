@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "objects/object_child_win32.h"
+
 namespace plexara {
 namespace {
 
@@ -49,12 +51,9 @@ bool TAuButton::CreateChild(HWND surface) {
   if (Visible()) style |= WS_VISIBLE;
   if (!Enabled()) style |= WS_DISABLED;
   style = ButtonStyle(style, group_ != nullptr);
-  child_ = CreateWindowExA(0, "BUTTON", record.caption.c_str(), static_cast<DWORD>(style), record.left,
-                           record.top, std::max(record.width, 0), std::max(record.height, 0), surface,
-                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  child_ = CreateObjectChild(*this, surface,
+                             {"BUTTON", record.caption, static_cast<DWORD>(style), 0, &record.font}, font_);
   if (child_ == nullptr) return false;
-  font_.Reset(CreateFontOf(record.font, scale()));
-  SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetWindowSubclass(child_, ChildProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   ApplyGroupStyle();
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/tab_order.h"
+#include "platform/display_dpi_win32.h"
 #include "storage/form_input_records.h"
 
 namespace plexara {
@@ -46,8 +47,7 @@ FormInputControl::ChildSpec ChoiceSpec(const ChoiceInputRecord& record,
   DWORD style = StateStyle(control) | buttonStyle;
   if (record.alignment == 0) style |= BS_LEFTTEXT;  // the caption left of the box
   if (record.wordWrap) style |= BS_MULTILINE;
-  return {"BUTTON",     record.caption, style,        0,           record.left, record.top,
-          record.width, record.height,  &record.font, record.color};
+  return {{"BUTTON", record.caption, style, 0, &record.font}, record.color};
 }
 
 }  // namespace
@@ -66,14 +66,10 @@ FormInputControl::~FormInputControl() {
 bool FormInputControl::CreateChild(HWND surface) {
   if (child_ != nullptr) return true;
   const ChildSpec spec = Spec();
-  child_ = CreateWindowExA(spec.exStyle, spec.className, spec.text.c_str(), spec.style, spec.left,
-                           spec.top, std::max(spec.width, 0), std::max(spec.height, 0), surface,
-                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  child_ = CreateObjectChild(*this, surface, spec.window, font_);
   if (child_ == nullptr) return false;
   surface_ = surface;
-  font_.Reset(CreateFontOf(*spec.font, scale()));
-  SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  textColor_ = ColorOf(spec.font->color);
+  textColor_ = ColorOf(spec.window.font->color);
   backColor_ = ColorOf(spec.color);
   brush_.Reset(CreateSolidBrush(backColor_));
   SetWindowSubclass(child_, ChildProc, kChildSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -172,9 +168,14 @@ FormInputControl::ChildSpec TAuSecurityEdit::Spec() const {
   if (record.charCase == 2) style |= ES_LOWERCASE;
   if (record.passwordChar != 0) style |= ES_PASSWORD;
   const DWORD exStyle = record.border == 1 ? WS_EX_CLIENTEDGE : 0;
-  int height = record.height;
-  if (record.autoHeight) {
-    // The height follows the font: one line of text, the edit's margins and its frame.
+  return {{"EDIT", record.text, style, exStyle, &record.font}, record.color};
+}
+
+ObjectBounds TAuSecurityEdit::ScreenBounds() const {
+  ObjectBounds bounds = FormInputControl::ScreenBounds();
+  const auto& record = std::get<EditRecord>(data().record);
+  if (!record.autoHeight) return bounds;
+  if (measuredHeight_ < 0 || !(measuredFont_ == record.font)) {
     HFONT font = CreateFontOf(record.font, scale());
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
@@ -183,11 +184,14 @@ FormInputControl::ChildSpec TAuSecurityEdit::Spec() const {
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
-    const int frame = record.border == 1 ? 2 * GetSystemMetrics(SM_CYEDGE) : 0;
-    height = metrics.tmHeight + 4 + frame;
+    measuredFont_ = record.font;
+    measuredHeight_ = metrics.tmHeight;
   }
-  return {"EDIT",     record.text,  style,  exStyle,      record.left,
-          record.top, record.width, height, &record.font, record.color};
+  // The margins and the frame are design pixels like the rest of the page; the frame is the
+  // edge the system draws at the design density.
+  const int frame = record.border == 1 ? 2 * win32::MetricForDpi(SM_CYEDGE, kDesignDpi) : 0;
+  bounds.height = measuredHeight_ + scale().Px(4 + frame);
+  return bounds;
 }
 
 void TAuSecurityEdit::ChildCreated() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/object_child_win32.h"
 #include "objects/object_control_win32.h"
 #include "platform/gdi_objects_win32.h"
 
@@ -31,14 +32,9 @@ class FormInputControl : public ObjectControl {
   HWND Child() const override { return child_; }
   bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-  // The child window a kind asks for.
+  // The child window a kind asks for, and its background colour.
   struct ChildSpec {
-    const char* className;
-    std::string text;
-    DWORD style;
-    DWORD exStyle;
-    int left, top, width, height;
-    const FontData* font;
+    ObjectChildSpec window;
     ColorRef color;
   };
 
@@ -74,6 +70,10 @@ class TAuSecurityEdit final : public FormInputControl {
  public:
   explicit TAuSecurityEdit(ObjectData& data, DisplayScale scale = {}) : FormInputControl(data, scale) {}
 
+  // With AutoHeight the height is one line of its font at the control's scale, the edit's margins
+  // and its frame, whatever the record's height says.
+  ObjectBounds ScreenBounds() const override;
+
   // Wrong entries since the page was loaded; the form submission counts them.
   int& failureCount() { return failureCount_; }
 
@@ -85,6 +85,10 @@ class TAuSecurityEdit final : public FormInputControl {
 
  private:
   int failureCount_ = 0;
+  // The AutoHeight measured for this font (the record's font may be edited while the page runs
+  // in the editor); -1 until measured.
+  mutable FontData measuredFont_;
+  mutable int measuredHeight_ = -1;
 };
 
 class TAuAgreementRadio final : public FormInputControl {

@@ -1,5 +1,7 @@
 #include "objects/image_button_control_win32.h"
 
+#include <algorithm>
+
 #include "platform/picture_draw_win32.h"
 
 namespace plexara {
@@ -7,40 +9,48 @@ namespace {
 
 constexpr int kFaceCornerDiameter = 6;
 
-void Line(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
+// The 3-D frame of the Flat style, one design pixel wide: light top-left and dark bottom-right
+// when raised, the other way round when sunken. Wider at a larger scale, drawn as that many
+// nested one-pixel frames.
+void FlatFrame(HDC dc, const RECT& rect, bool sunken, int thickness) {
+  RECT frame = rect;
+  for (int i = 0; i < thickness; ++i) {
+    DrawEdge(dc, &frame, sunken ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    InflateRect(&frame, -1, -1);
+  }
 }
 
-// The one-pixel 3-D frame of the Flat style: light top-left and dark bottom-right when raised,
-// the other way round when sunken.
-void FlatFrame(HDC dc, const RECT& rect, bool sunken) {
-  RECT frame = rect;
-  DrawEdge(dc, &frame, sunken ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+void FillBand(HDC dc, int left, int top, int right, int bottom, HBRUSH brush) {
+  const RECT band{left, top, right, bottom};
+  FillRect(dc, &band, brush);
 }
 
 }  // namespace
 
-void DrawPushButtonFace(HDC dc, const RECT& face, bool down) {
-  if (face.right - face.left < 4 || face.bottom - face.top < 4) return;
-  GdiObject<HPEN> outline(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW)));
-  GdiObject<HPEN> light(CreatePen(PS_SOLID, 1, GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT)));
-  GdiObject<HPEN> shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-  SavedDc saved(dc);  // gives the DC its own pen back before the pens above are deleted
+void DrawPushButtonFace(HDC dc, const RECT& face, bool down, const DisplayScale& scale) {
+  // Every line of the face is one design pixel wide, `t` screen pixels.
+  const int t = std::max(1, scale.Px(1));
+  if (face.right - face.left < 4 * t || face.bottom - face.top < 4 * t) return;
+  // Drawn inside its box, so the outline's outer edge stays on the face's edge at any width (at
+  // one pixel the same as a solid pen).
+  GdiObject<HPEN> outline(CreatePen(t > 1 ? PS_INSIDEFRAME : PS_SOLID, t, GetSysColor(COLOR_3DDKSHADOW)));
+  GdiObject<HBRUSH> light(CreateSolidBrush(GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT)));
+  GdiObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
+  SavedDc saved(dc);  // gives the DC its own pen back before the pen above is deleted
   SelectObject(dc, outline.get());
   SelectObject(dc, GetSysColorBrush(COLOR_BTNFACE));
-  RoundRect(dc, face.left, face.top, face.right, face.bottom, kFaceCornerDiameter, kFaceCornerDiameter);
+  const int corner = scale.Px(kFaceCornerDiameter);
+  RoundRect(dc, face.left, face.top, face.right, face.bottom, corner, corner);
 
   // The bevel inside the outline, kept clear of the rounded corners; pressed in, only the
   // shadow along the top and left remains.
-  const int left = face.left + 1, top = face.top + 1, right = face.right - 2, bottom = face.bottom - 2;
-  SelectObject(dc, light.get());
-  Line(dc, left + 1, top, right, top);
-  Line(dc, left, top + 1, left, bottom);
+  const int left = face.left + t, top = face.top + t;
+  const int right = face.right - 2 * t, bottom = face.bottom - 2 * t;
+  FillBand(dc, left + t, top, right, top + t, light.get());
+  FillBand(dc, left, top + t, left + t, bottom, light.get());
   if (!down) {
-    SelectObject(dc, shadow.get());
-    Line(dc, left + 1, bottom, right, bottom);
-    Line(dc, right, top + 1, right, bottom);
+    FillBand(dc, left + t, bottom, right, bottom + t, shadow.get());
+    FillBand(dc, right, top + t, right + t, bottom, shadow.get());
   }
 }
 
@@ -51,15 +61,16 @@ const ImageButtonRecord& TAuImageButton::record() const {
 }
 
 void TAuImageButton::Frame(HDC dc, const RECT& face) const {
+  const int thickness = std::max(1, scale().Px(1));
   switch (record().buttonStyle) {
     case kButtonStyleNormal:
-      DrawPushButtonFace(dc, face, state().Down());
+      DrawPushButtonFace(dc, face, state().Down(), scale());
       break;
     case kButtonStyleFlat:
       if (state().Down()) {
-        FlatFrame(dc, face, true);
+        FlatFrame(dc, face, true, thickness);
       } else if (state().hover() || state().pressed()) {
-        FlatFrame(dc, face, false);
+        FlatFrame(dc, face, false, thickness);
       }
       break;
     default:  // BorderNone
@@ -85,17 +96,19 @@ void TAuImageButton::Paint(HDC dc, int width, int height) {
 
   Frame(dc, RECT{0, 0, width, height});
 
+  // Everything the record measures is in design pixels; the picture takes its screen size.
+  const SIZE pictureSize = ScaledPictureDrawer::ScreenSize(picture, scale());
   ImageButtonMetrics metrics;
   metrics.width = width;
   metrics.height = height;
-  metrics.margin = r.margin;
-  metrics.space = r.space;
+  metrics.margin = scale().Px(r.margin);
+  metrics.space = scale().Px(r.space);
   metrics.layout = r.imageLayout;
-  metrics.pictureWidth = picture.width();
-  metrics.pictureHeight = picture.height();
+  metrics.pictureWidth = pictureSize.cx;
+  metrics.pictureHeight = pictureSize.cy;
   metrics.textWidth = text.cx;
   metrics.textHeight = text.cy;
-  metrics.slide = SlideOffset(state(), r.mouseDownSlide);
+  metrics.slide = scale().Px(SlideOffset(state(), r.mouseDownSlide));
   const ImageButtonPlacement placement = PlaceImageButton(metrics);
 
   PictureDrawOptions options;
@@ -104,9 +117,9 @@ void TAuImageButton::Paint(HDC dc, int width, int height) {
     const RECT target{placement.picture.left, placement.picture.top, placement.picture.right,
                       placement.picture.bottom};
     if (placement.stretchPicture) {
-      DrawPictureStretched(dc, picture, target, options);
+      pictures_[pictureLook].DrawStretched(dc, picture, target, scale(), options);
     } else {
-      DrawPicture(dc, picture, target.left, target.top, options);
+      pictures_[pictureLook].Draw(dc, picture, target.left, target.top, scale(), options);
     }
   }
 
@@ -132,7 +145,7 @@ void PointerLookControl::MouseUp(POINT local, POINT screen) {
 }
 
 void PointerLookControl::MouseMove(POINT local, bool leftButtonDown, POINT screen) {
-  const ObjectBounds bounds = Bounds();
+  const ObjectBounds bounds = ScreenBounds();
   if (state_.MoveTo(local.x, local.y, bounds.width, bounds.height)) LookChanged();
   ObjectControl::MouseMove(local, leftButtonDown, screen);
 }
@@ -156,7 +169,7 @@ void PointerLookControl::SetChecked(bool checked) {
 }
 
 void TAuImageButton::MouseMove(POINT local, bool, POINT) {
-  const ObjectBounds bounds = Bounds();
+  const ObjectBounds bounds = ScreenBounds();
   if (mutableState().MoveTo(local.x, local.y, bounds.width, bounds.height)) LookChanged();
 }
 

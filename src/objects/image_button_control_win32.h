@@ -8,6 +8,7 @@
 #include "objects/image_button_layout.h"
 #include "objects/object_control_win32.h"
 #include "platform/gdi_objects_win32.h"
+#include "platform/picture_draw_win32.h"
 
 namespace plexara {
 
@@ -52,10 +53,11 @@ class TAuImageButton final : public PointerLookControl {
   void Frame(HDC dc, const RECT& face) const;
 
   FontCache fonts_[3];  // by look: normal, pointer-over, pressed
+  ScaledPictureDrawer pictures_[3];  // by look, as the pictures
 };
 
-// The raised, rounded push-button face, pressed in when `down`. Only the rounded face is painted,
-// so what lies outside its corners shows through.
-void DrawPushButtonFace(HDC dc, const RECT& face, bool down);
+// The raised, rounded push-button face, pressed in when `down`, its lines and corners at `scale`.
+// Only the rounded face is painted, so what lies outside its corners shows through.
+void DrawPushButtonFace(HDC dc, const RECT& face, bool down, const DisplayScale& scale = {});
 
 }  // namespace plexara

@@ -28,15 +28,16 @@ void TAuImage::Paint(HDC dc, int width, int height) {
   PictureDrawOptions options;
   options.transparent = r.transparent;
   if (r.stretch) {
-    DrawPictureStretched(dc, shown_, RECT{0, 0, width, height}, options);
+    drawer_.DrawStretched(dc, shown_, RECT{0, 0, width, height}, scale(), options);
     return;
   }
   int x = 0, y = 0;
   if (r.center) {
-    x = (width - shown_.width()) / 2;
-    y = (height - shown_.height()) / 2;
+    const SIZE size = ScaledPictureDrawer::ScreenSize(shown_, scale());
+    x = (width - size.cx) / 2;
+    y = (height - size.cy) / 2;
   }
-  DrawPicture(dc, shown_, x, y, options);
+  drawer_.Draw(dc, shown_, x, y, scale(), options);
 }
 
 void TAuImage::LookChanged() {

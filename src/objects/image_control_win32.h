@@ -7,6 +7,7 @@
 #include <string>
 
 #include "objects/image_button_control_win32.h"
+#include "platform/picture_draw_win32.h"
 #include "storage/result.h"
 
 namespace plexara {
@@ -40,6 +41,7 @@ class TAuImage final : public PointerLookControl {
   void FitToPicture();
 
   Picture shown_;
+  ScaledPictureDrawer drawer_;
 };
 
 }  // namespace plexara

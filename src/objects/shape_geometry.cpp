@@ -109,22 +109,34 @@ ShapeFigure ShapeOutline(int shape, int width, int height, int borderWidth, int 
   }
 }
 
-std::vector<ShapeStroke> ShapeStrokes(int shape, int width, int height, int parameter) {
-  const int w = width, h = height;
+namespace {
+
+// The frame strokes (outlines 26..33) of one of the `t` nested copies that make a frame `t` pixels
+// wide: copy `i` lies i pixels in from the outer edge of each band. A coordinate measured from
+// the left or top grows with the copy, one measured from the right or bottom shrinks, so every
+// one-pixel line of the design becomes a band of t pixels in the same place, scaled.
+std::vector<ShapeStroke> FrameStrokeCopy(int shape, int w, int h, int parameter, int t, int i) {
+  // Near the start: k design pixels in. Near the end: the pixel k design pixels before the edge,
+  // or for the right and bottom of a box (one past its last pixel) the edge k pixels in.
+  const auto s = [&](int k) { return k * t + i; };
+  const auto x = [&](int k) { return w - k * t + (t - 1 - i); };
+  const auto y = [&](int k) { return h - k * t + (t - 1 - i); };
+  const auto boxX = [&](int k) { return w - k * t - i; };
+  const auto boxY = [&](int k) { return h - k * t - i; };
   // The inner and outer rectangles of the etched frames, closed where they started.
-  const std::vector<ShapePoint> inner{{1, 1}, {w - 1, 1}, {w - 1, h - 1}, {1, h - 1}, {1, 1}};
-  const std::vector<ShapePoint> outer{{0, 0}, {w - 2, 0}, {w - 2, h - 2}, {0, h - 2}, {0, 0}};
+  const std::vector<ShapePoint> inner{{s(1), s(1)}, {x(1), s(1)}, {x(1), y(1)}, {s(1), y(1)}, {s(1), s(1)}};
+  const std::vector<ShapePoint> outer{{s(0), s(0)}, {x(2), s(0)}, {x(2), y(2)}, {s(0), y(2)}, {s(0), s(0)}};
   // The four strokes of the two-line borders: inner top-left, inner bottom-right, outer top-left,
   // outer bottom-right.
-  const std::vector<ShapePoint> innerTopLeft{{w - 3, 1}, {1, 1}, {1, h - 2}};
-  const std::vector<ShapePoint> innerBottomRight{{1, h - 2}, {w - 2, h - 2}, {w - 2, 0}};
-  const std::vector<ShapePoint> outerTopLeft{{w - 2, 0}, {0, 0}, {0, h - 1}};
-  const std::vector<ShapePoint> outerBottomRight{{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}};
+  const std::vector<ShapePoint> innerTopLeft{{x(3), s(1)}, {s(1), s(1)}, {s(1), y(2)}};
+  const std::vector<ShapePoint> innerBottomRight{{s(1), y(2)}, {x(2), y(2)}, {x(2), s(0)}};
+  const std::vector<ShapePoint> outerTopLeft{{x(2), s(0)}, {s(0), s(0)}, {s(0), y(1)}};
+  const std::vector<ShapePoint> outerBottomRight{{s(0), y(1)}, {x(1), y(1)}, {x(1), s(-1)}};
   // The one-line boxes: top-left edge, then bottom-right edge.
-  const std::vector<ShapePoint> boxTopLeft{{w - 1, 0}, {0, 0}, {0, h}};
-  const std::vector<ShapePoint> boxBottomRight{{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}};
-  const ShapeBox roundOuter{0, 0, w - 2, h - 2};
-  const ShapeBox roundInner{1, 1, w - 1, h - 1};
+  const std::vector<ShapePoint> boxTopLeft{{x(1), s(0)}, {s(0), s(0)}, {s(0), y(0)}};
+  const std::vector<ShapePoint> boxBottomRight{{s(0), y(1)}, {x(1), y(1)}, {x(1), s(-1)}};
+  const ShapeBox roundOuter{s(0), s(0), boxX(2), boxY(2)};
+  const ShapeBox roundInner{s(1), s(1), boxX(1), boxY(1)};
   using enum ShapeInk;
   switch (shape) {
     case 26:
@@ -147,17 +159,37 @@ std::vector<ShapeStroke> ShapeStrokes(int shape, int width, int height, int para
     case 33:
       return {RoundStroke(Shadow, roundInner, parameter),
               RoundStroke(Highlight, roundOuter, parameter)};
-    case 34:
-      return {Stroke(Border, {{0, h / 2}, {w, h / 2}})};
-    case 35:
-      return {Stroke(Border, {{w / 2, 0}, {w / 2, h}})};
-    case 36:
-      return {Stroke(Border, {{0, 0}, {w, h}})};
-    case 37:
-      return {Stroke(Border, {{w, 0}, {0, h}})};
     default:
       return {};
   }
+}
+
+}  // namespace
+
+std::vector<ShapeStroke> ShapeStrokes(int shape, int width, int height, int parameter, int unit) {
+  const int w = width, h = height;
+  switch (shape) {
+    case 34:
+      return {Stroke(ShapeInk::Border, {{0, h / 2}, {w, h / 2}})};
+    case 35:
+      return {Stroke(ShapeInk::Border, {{w / 2, 0}, {w / 2, h}})};
+    case 36:
+      return {Stroke(ShapeInk::Border, {{0, 0}, {w, h}})};
+    case 37:
+      return {Stroke(ShapeInk::Border, {{w, 0}, {0, h}})};
+    default:
+      break;
+  }
+  // Each stroke's copies follow one another, so where two strokes of a frame meet the later one
+  // covers the earlier exactly as at one pixel.
+  const int t = std::max(unit, 1);
+  std::vector<std::vector<ShapeStroke>> copies;
+  for (int i = 0; i < t; ++i) copies.push_back(FrameStrokeCopy(shape, w, h, parameter, t, i));
+  std::vector<ShapeStroke> strokes;
+  for (std::size_t stroke = 0; stroke < copies.front().size(); ++stroke) {
+    for (const std::vector<ShapeStroke>& copy : copies) strokes.push_back(copy[stroke]);
+  }
+  return strokes;
 }
 
 }  // namespace plexara

@@ -63,8 +63,9 @@ struct ShapeStroke {
   ShapeFigure figure;            // Polyline or unfilled RoundRect
 };
 
-// The strokes of outlines 26..37 in drawing order; empty for any other code. Frames are drawn one
-// pixel wide; lines take the border pen.
-std::vector<ShapeStroke> ShapeStrokes(int shape, int width, int height, int parameter);
+// The strokes of outlines 26..37 in drawing order; empty for any other code. Frames are one
+// pixel wide strokes, `unit` of them side by side for each line of the frame on a scaled page
+// (unit = the screen pixels of one design pixel); lines take the border pen.
+std::vector<ShapeStroke> ShapeStrokes(int shape, int width, int height, int parameter, int unit = 1);
 
 }  // namespace plexara

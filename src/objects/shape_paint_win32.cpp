@@ -57,6 +57,13 @@ void SelectFillBrush(PaintScope& scope, const ShapeRecord& shape) {
   scope.SelectOwned(CreateSolidBrush(ColorOf(shape.fillColor)));
 }
 
+// The record's lengths at the page's scale.
+struct ShapeMeasures {
+  int borderWidth = 0;  // 0: no border on a filled outline, GDI's one-pixel pen on a line
+  int parameter = 0;
+  int unit = 1;  // one design pixel
+};
+
 void SelectBorderPen(PaintScope& scope, const ShapeRecord& shape, int borderWidth) {
   scope.SelectOwned(CreatePen(PS_SOLID, borderWidth, ColorOf(shape.borderColor)));
 }
@@ -94,10 +101,11 @@ void DrawFigure(HDC dc, const ShapeFigure& figure, bool wholeBox) {
 
 // The gradient over the whole client, clipped to the outline as it would be drawn without a
 // border; the clipping goes again before anything else is drawn.
-void FillOutlineWithGradient(HDC dc, const ShapeRecord& shape, int width, int height) {
+void FillOutlineWithGradient(HDC dc, const ShapeRecord& shape, int width, int height,
+                             int parameter) {
   const int saved = SaveDC(dc);
   BeginPath(dc);
-  DrawFigure(dc, ShapeOutline(shape.shape, width, height, 0, shape.parameter), true);
+  DrawFigure(dc, ShapeOutline(shape.shape, width, height, 0, parameter), true);
   EndPath(dc);
   // Intersect rather than replace, so the shape never paints outside the clipping it was given.
   if (SelectClipPath(dc, RGN_AND)) {
@@ -108,11 +116,12 @@ void FillOutlineWithGradient(HDC dc, const ShapeRecord& shape, int width, int he
 }
 
 void PaintFilledOutline(HDC dc, PaintScope& scope, const ShapeRecord& shape, int width, int height,
-                        int borderWidth) {
+                        const ShapeMeasures& measures) {
+  const int borderWidth = measures.borderWidth;
   const ShapeFigure outline =
-      ShapeOutline(shape.shape, width, height, borderWidth, shape.parameter);
+      ShapeOutline(shape.shape, width, height, borderWidth, measures.parameter);
   if (IsGradientFill(shape.fillStyle)) {
-    FillOutlineWithGradient(dc, shape, width, height);
+    FillOutlineWithGradient(dc, shape, width, height, measures.parameter);
     if (borderWidth == 0) return;
     scope.SelectStock(NULL_BRUSH);
     SelectBorderPen(scope, shape, borderWidth);
@@ -129,12 +138,15 @@ void PaintFilledOutline(HDC dc, PaintScope& scope, const ShapeRecord& shape, int
 }
 
 void PaintStrokes(HDC dc, PaintScope& scope, const ShapeRecord& shape, int width, int height,
-                  int borderWidth) {
+                  const ShapeMeasures& measures) {
   scope.SelectStock(NULL_BRUSH);
-  for (const ShapeStroke& stroke : ShapeStrokes(shape.shape, width, height, shape.parameter)) {
+  // Width 0 is GDI's one-pixel pen, which is what a line without a border width shows: one
+  // design pixel, wider on a scaled page.
+  const int lineWidth = measures.borderWidth == 0 && measures.unit > 1 ? measures.unit : measures.borderWidth;
+  for (const ShapeStroke& stroke :
+       ShapeStrokes(shape.shape, width, height, measures.parameter, measures.unit)) {
     if (stroke.ink == ShapeInk::Border) {
-      // Width 0 is GDI's one-pixel pen, which is what a line without a border width shows.
-      SelectBorderPen(scope, shape, borderWidth);
+      SelectBorderPen(scope, shape, lineWidth);
     } else {
       COLORREF color = RGB(0, 0, 0);
       switch (stroke.ink) {
@@ -194,16 +206,19 @@ void GradientFill(HDC dc, int style, ColorRef first, ColorRef second, const RECT
   SetDCPenColor(dc, RGB(last.r, last.g, last.b));
 }
 
-void PaintShape(HDC dc, const ShapeRecord& shape, int width, int height) {
+void PaintShape(HDC dc, const ShapeRecord& shape, int width, int height, const DisplayScale& scale) {
   if (width <= 0 || height <= 0 || shape.shape < 0 || shape.shape > kLastShapeOutline) return;
+  ShapeMeasures measures;
   // A negative border width read from a file means no border, not a pen GDI would guess at.
-  const int borderWidth = std::max(shape.borderWidth, 0);
+  measures.borderWidth = scale.Px(std::max(shape.borderWidth, 0));
+  measures.parameter = scale.Px(shape.parameter);
+  measures.unit = std::max(1, scale.Px(1));
   PaintScope scope(dc);
   SetBkMode(dc, TRANSPARENT);  // hatches lie over the page rather than on a filled background
   if (shape.shape <= kLastFilledOutline) {
-    PaintFilledOutline(dc, scope, shape, width, height, borderWidth);
+    PaintFilledOutline(dc, scope, shape, width, height, measures);
   } else {
-    PaintStrokes(dc, scope, shape, width, height, borderWidth);
+    PaintStrokes(dc, scope, shape, width, height, measures);
   }
 }
 

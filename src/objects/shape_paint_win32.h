@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "storage/bitmap.h"
+#include "storage/display_scale.h"
 #include "storage/shape_record.h"
 
 namespace plexara {
@@ -19,8 +20,9 @@ Bgra ResolveColorWin32(ColorRef color);
 // in the last colour drawn, so a caller can go on drawing in it.
 void GradientFill(HDC dc, int style, ColorRef first, ColorRef second, const RECT& rect);
 
-// Paints `shape` on `dc` with its client at (0, 0)-(width, height). The DC's selected objects,
-// clipping and modes are as they were afterwards.
-void PaintShape(HDC dc, const ShapeRecord& shape, int width, int height);
+// Paints `shape` on `dc` with its client at (0, 0)-(width, height) in screen pixels; the border
+// width, Parameter and the one-pixel frames are the record's design pixels at `scale`. The DC's
+// selected objects, clipping and modes are as they were afterwards.
+void PaintShape(HDC dc, const ShapeRecord& shape, int width, int height, const DisplayScale& scale = {});
 
 }  // namespace plexara

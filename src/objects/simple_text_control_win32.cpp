@@ -52,7 +52,10 @@ void TAuSimpleText::FitToText() {
   if (!r.autoSize) return;
   HDC screen = GetDC(nullptr);
   if (screen == nullptr) return;
-  RECT text{0, 0, r.width, 0};
+  // Wrapped at the width it has on the screen, in the font at the page's scale; the record keeps
+  // the height in design pixels and the control the height the text really takes.
+  const ObjectBounds shown = ScaledBounds(Bounds(), scale());
+  RECT text{0, 0, shown.width, 0};
   {
     SelectIn font(screen, fontCache_.For(font_, scale()));
     DrawTextA(screen, r.caption.c_str(), static_cast<int>(r.caption.size()), &text,
@@ -60,10 +63,21 @@ void TAuSimpleText::FitToText() {
   }
   ReleaseDC(nullptr, screen);
   ObjectBounds bounds = Bounds();
-  if (bounds.height == text.bottom) return;
+  const int height = scale().Design(text.bottom);
+  fittedHeight_ = text.bottom;
+  if (bounds.height == height) return;
   Repaint();
-  bounds.height = text.bottom;
+  bounds.height = height;
   SetBounds(data().record, bounds);
+}
+
+ObjectBounds TAuSimpleText::ScreenBounds() const {
+  ObjectBounds bounds = ObjectControl::ScreenBounds();
+  // Only while the record still has the height measured: an edit of the record wins.
+  if (record().autoSize && fittedHeight_ >= 0 && Bounds().height == scale().Design(fittedHeight_)) {
+    bounds.height = fittedHeight_;
+  }
+  return bounds;
 }
 
 void TAuSimpleText::Show(const FontData& font, ColorRef color) {

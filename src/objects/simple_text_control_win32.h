@@ -17,6 +17,8 @@ class TAuSimpleText final : public ObjectControl {
   explicit TAuSimpleText(ObjectData& data, DisplayScale scale = {});
 
   void Paint(HDC dc, int width, int height) override;
+  // With AutoSize, the height the wrapped caption takes at the page's scale.
+  ObjectBounds ScreenBounds() const override;
 
   // The looks, called by the page's pointer handlers; none does anything while checked.
   void LookPressed();   // MouseDownFont on MouseDownBackColor
@@ -49,6 +51,7 @@ class TAuSimpleText final : public ObjectControl {
   ColorRef color_;
   bool checked_ = false;
   FontCache fontCache_;
+  int fittedHeight_ = -1;  // screen pixels, as last measured by FitToText
 };
 
 }  // namespace plexara

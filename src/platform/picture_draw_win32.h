@@ -12,8 +12,10 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "storage/bitmap.h"
+#include "storage/display_scale.h"
 #include "storage/picture.h"
 
 namespace plexara {
@@ -29,6 +31,39 @@ bool DrawPicture(HDC dc, const Picture& picture, int x, int y, const PictureDraw
 // Draws the picture stretched to fill `target`; nothing for an empty target.
 bool DrawPictureStretched(HDC dc, const Picture& picture, const RECT& target,
                           const PictureDrawOptions& options = {});
+
+// A control's pictures drawn at its scale: a picture's natural size is in design pixels, so on a
+// monitor of another scale it is drawn that many times larger or smaller. Raster pictures are
+// resampled smoothly (never pixel-doubled) once and the result is kept for the next paint, until
+// another picture or frame is asked for; metafiles are played at the scaled size; at scale 1
+// everything goes straight to DrawPicture, pixel for pixel. One of these per picture a control
+// shows at the same time, so they do not take turns resampling.
+class ScaledPictureDrawer {
+ public:
+  // The size the picture takes on the screen at `scale`.
+  static SIZE ScreenSize(const Picture& picture, const DisplayScale& scale);
+  // Draws the picture at its screen size with its top-left corner at (x, y).
+  bool Draw(HDC dc, const Picture& picture, int x, int y, const DisplayScale& scale,
+            const PictureDrawOptions& options = {});
+  // Draws the picture stretched to fill `target`, smoothly on a scaled page (at scale 1 exactly
+  // as DrawPictureStretched, so a page at the design density looks as it always has).
+  bool DrawStretched(HDC dc, const Picture& picture, const RECT& target, const DisplayScale& scale,
+                     const PictureDrawOptions& options = {});
+
+ private:
+  // The smoothed frames of the picture last drawn; empty entries are not made yet. The picture is
+  // held, so its decoded frames (compared by address) cannot be freed and their address reused.
+  struct Frame {
+    Bitmap bitmap;
+    bool blended = false;  // carries alpha
+  };
+  bool DrawAtSize(HDC dc, const Picture& picture, const RECT& target, const PictureDrawOptions& options);
+
+  Picture source_;
+  SIZE size_{};
+  bool transparent_ = false;
+  std::vector<Frame> frames_;
+};
 
 // How a bitmap's pixels meet what the DC already shows.
 enum class BitmapBlend : std::uint8_t {

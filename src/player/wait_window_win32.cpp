@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/window_win32.h"
 #include "player/action_shell.h"
 #include "storage/startup_context.h"
@@ -15,6 +16,7 @@ constexpr UINT_PTR kRunTimer = 1;
 constexpr UINT kRunTimerMs = 10;
 constexpr int kTextLeft = 80;
 constexpr int kTextTop = 8;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
 class TWaitForm final : public win32::Window {
  public:
@@ -31,29 +33,31 @@ class TWaitForm final : public win32::Window {
   }
 
   bool Open() {
-    RECT frame{0, 0, kWaitWindowWidth, kWaitWindowHeight};
-    AdjustWindowRectEx(&frame, WS_POPUP, FALSE, WS_EX_TOOLWINDOW);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
+    // Sized for the monitor it opens on (the middle of the main screen), in design pixels at that
+    // monitor's scale; it follows a move to another monitor.
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    dpi_ = win32::PointDpi(POINT{screen.cx / 2, screen.cy / 2});
+    const SIZE size = OuterSize();
     CreateArgs args;
     args.className = kWaitWindowClass;
     args.title = std::string(kWaitWindowText);
     args.style = WS_POPUP;
     // Not topmost: the program it waits for must be able to come in front of it.
-    args.exStyle = WS_EX_TOOLWINDOW | (Context().layeredWindows ? WS_EX_LAYERED : 0);
-    args.x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    args.y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    args.width = width;
-    args.height = height;
+    args.exStyle = kExStyle | (Context().layeredWindows ? WS_EX_LAYERED : 0);
+    args.x = (screen.cx - size.cx) / 2;
+    args.y = (screen.cy - size.cy) / 2;
+    args.width = size.cx;
+    args.height = size.cy;
     if (!Create(args)) return false;
     if (Context().layeredWindows)
       SetLayeredWindowAttributes(hwnd(), 0, kWaitWindowOpacity, LWA_ALPHA);
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-      metrics.lfMessageFont.lfWeight = FW_BOLD;
-      font_ = CreateFontIndirectA(&metrics.lfMessageFont);
+    if (const int dpi = win32::WindowDpi(hwnd()); dpi != dpi_) {
+      dpi_ = dpi;
+      const SIZE scaled = OuterSize();
+      SetWindowPos(hwnd(), nullptr, (screen.cx - scaled.cx) / 2, (screen.cy - scaled.cy) / 2,
+                   scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    MakeFont();
     return true;
   }
 
@@ -97,6 +101,12 @@ class TWaitForm final : public win32::Window {
       case WM_TIMER:
         if (wParam == kRunTimer) Run();
         return 0;
+      case WM_DPICHANGED:
+        dpi_ = HIWORD(wParam);
+        MakeFont();
+        win32::ApplySuggestedRect(hwnd(), lParam);
+        InvalidateRect(hwnd(), nullptr, TRUE);
+        return 0;
       case WM_CLOSE:
         // Only the finished run closes the window; the user cannot end the wait.
         if (done_) {
@@ -115,12 +125,28 @@ class TWaitForm final : public win32::Window {
     const HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    TextOutA(dc, kTextLeft, kTextTop, kWaitWindowText.data(),
+    const DisplayScale scale(dpi_);
+    TextOutA(dc, scale.Px(kTextLeft), scale.Px(kTextTop), kWaitWindowText.data(),
              static_cast<int>(kWaitWindowText.size()));
     if (old) SelectObject(dc, old);
   }
 
  private:
+  SIZE OuterSize() const {
+    const DisplayScale scale(dpi_);
+    const RECT client{0, 0, scale.Px(kWaitWindowWidth), scale.Px(kWaitWindowHeight)};
+    const RECT frame = win32::WindowRectForClient(client, WS_POPUP, false, kExStyle, dpi_);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  }
+
+  // The system's message font at the window's scale, in bold.
+  void MakeFont() {
+    LOGFONTW font = win32::MessageFontForDpi(dpi_);
+    font.lfWeight = FW_BOLD;
+    if (font_) DeleteObject(font_);
+    font_ = CreateFontIndirectW(&font);
+  }
+
   void Run() {
     KillTimer(hwnd(), kRunTimer);
     if (done_) return;
@@ -136,6 +162,7 @@ class TWaitForm final : public win32::Window {
   std::string folder_;
   int showCommand_;
   HFONT font_ = nullptr;
+  int dpi_ = kDesignDpi;
   std::uint8_t done_ = 0;
   WaitingRunResult status_;
   std::vector<HWND> disabled_;
