@@ -747,9 +747,9 @@ void TAutoRunForm::OnStartTimer() {
   }
   RunStartAction();
   // Cursor files override the hand the start action gave to objects with an action.
-  pageCursor_ = CursorOfNumber(CursorNumber(context_.projectRoot, page_.command.cursor));
+  pageCursor_ = CursorOfNumber(CursorNumber(context_.projectRoot, page_.command.cursor, scale_.dpi()));
   for (std::size_t i = 0; i < controls_.size() && i < objectCursors_.size(); ++i) {
-    if (HCURSOR own = CursorOfNumber(CursorNumber(context_.projectRoot, controls_[i]->data().command.cursor))) {
+    if (HCURSOR own = CursorOfNumber(CursorNumber(context_.projectRoot, controls_[i]->data().command.cursor, scale_.dpi()))) {
       objectCursors_[i] = own;
     }
   }

@@ -45,8 +45,22 @@ struct ShownPage {
     form.SetPage(page);
     EXPECT_TRUE(form.CreatePageWindow(nullptr, false));
     form.SetDisplayScale(DisplayScale(dpi));
+    if (dpi != win32::SystemDpi()) {
+      // The frame and menu bar are the system's at the screen's density whatever the page's scale:
+      // the window is given the content the page has at its own scale, as on such a screen.
+      const PageFrameStyle frame = FrameStyleOf(page);
+      const bool menu = !page.menuBar.empty();
+      const RECT atScale = win32::WindowRectForClient(RECT{}, frame.style, menu, frame.exStyle, dpi);
+      const SIZE content{page.width - (atScale.right - atScale.left), page.height - (atScale.bottom - atScale.top)};
+      const RECT outer = win32::WindowRectForClient(RECT{0, 0, content.cx, content.cy}, frame.style, menu,
+                                                    frame.exStyle, win32::SystemDpi());
+      SetWindowPos(form.hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     const SIZE size = form.ContentSize();
     picture = std::make_unique<DibCanvas>(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1), RGB(0, 0, 0));
+    // The first paint lets the texts that size themselves take their size; the second shows them so.
+    EXPECT_TRUE(form.RenderContent(picture->dc()));
     EXPECT_TRUE(form.RenderContent(picture->dc()));
   }
   ~ShownPage() { form.Destroy(); }
