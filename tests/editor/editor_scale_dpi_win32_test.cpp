@@ -11,7 +11,11 @@
 #include <string>
 
 #include "editor/editor_files_win32.h"
+#include "editor/publish_dialog_win32.h"
 #include "editor/editor_icons_win32.h"
+#include "properties/action_dialogs_win32.h"
+#include "properties/color_editor_win32.h"
+#include "properties/color_palette.h"
 #include "properties/property_cell_draw_win32.h"
 #include "properties/property_rows.h"
 #include "properties/shared_blocks.h"
@@ -19,6 +23,7 @@
 #include "sample/sample_project.h"
 #include "storage/page_file.h"
 #include "support/automation_win32.h"
+#include "support/modal_driver_win32.h"
 
 namespace plexara {
 namespace {
@@ -156,6 +161,56 @@ TEST(EditorScale, GridIconsAndWhatsNewFollowTheDensity) {
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(editor.WaitForExit(20s));
   testing_support::RemoveTree(folder);
+}
+
+// The dialogs at the density, kept as screenshots to look at; the colour palette, a picture of
+// its own, grows with the dialog around it.
+TEST(EditorScale, DialogsAtTheDensity) {
+  const int dpi = testing_support::ExpectedDpi();
+  using testing_support::ModalDriver;
+  using testing_support::PaintNow;
+  ColorRef color = RgbColor(255, 0, 0);
+  int paletteWidth = 0;
+  {
+    ModalDriver driver("Color Editor", {
+        [&](HWND dialog) { PaintNow(dialog); },
+        [&](HWND dialog) {
+          RECT palette{};
+          GetClientRect(GetDlgItem(dialog, 201), &palette);
+          paletteWidth = palette.right;
+          testing_support::SaveWindowScreenshot(dialog, DpiName("dialog-color-editor"));
+          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+    });
+    EditColor(nullptr, color);
+    EXPECT_TRUE(driver.finished());
+  }
+  const int drawn = ColorPalette().picture().width();
+  EXPECT_NEAR(paletteWidth, MulDiv(drawn, dpi, 96), 1) << "the palette is drawn " << drawn << " wide";
+  {
+    ActionDialogContext context;
+    GroupedAction action{.actionKind = kActionVisitWebsite, .parameters = "https://plexara.example/"};
+    ModalDriver driver("Action Editor", {
+        [&](HWND dialog) { PaintNow(dialog); },
+        [&](HWND dialog) {
+          testing_support::SaveWindowScreenshot(dialog, DpiName("dialog-action-editor"));
+          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+    });
+    EditAction(nullptr, context, action);
+    EXPECT_TRUE(driver.finished());
+  }
+  {
+    ModalDriver driver(kPublishDialogCaption, {
+        [&](HWND dialog) { PaintNow(dialog); },
+        [&](HWND dialog) {
+          testing_support::SaveWindowScreenshot(dialog, DpiName("dialog-publish"));
+          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+    });
+    ShowPublishDialog(nullptr, true, [](HWND, PublishChoice) { return true; });
+    EXPECT_TRUE(driver.finished());
+  }
 }
 
 }  // namespace
