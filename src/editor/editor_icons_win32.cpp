@@ -12,8 +12,6 @@
 namespace plexara {
 namespace {
 
-constexpr int kSmallIcon = 16;
-
 Bitmap Draw(IconDrawing drawing, int size) {
   IconPainter painter(size);
   drawing(painter);
@@ -81,14 +79,14 @@ HIMAGELIST ToolBarImages(int size) {
   return Cached(cache, size, AsVector(ToolBarDrawings()));
 }
 
-HIMAGELIST PageKindImages() {
+HIMAGELIST PageKindImages(int size) {
   static std::map<int, HIMAGELIST> cache;
-  return Cached(cache, kSmallIcon, AsVector(PageKindDrawings()));
+  return Cached(cache, size, AsVector(PageKindDrawings()));
 }
 
-HIMAGELIST ObjectKindImages() {
+HIMAGELIST ObjectKindImages(int size) {
   static std::map<int, HIMAGELIST> cache;
-  return Cached(cache, kSmallIcon, AsVector(ObjectKindDrawings()));
+  return Cached(cache, size, AsVector(ObjectKindDrawings()));
 }
 
 int ObjectKindImage(int kind, bool hidden) {

@@ -24,6 +24,9 @@ enum class ToolBarIcon {
   PreviewPage,
 };
 inline constexpr int kToolBarIconCount = 10;
+// The tool bar's and the palette's icons at 96 DPI; a monitor of another density gets them drawn
+// at this size times its scale.
+inline constexpr int kToolBarIconDesignSize = 24;
 inline constexpr int kPageKindIconCount = 7;
 // Image of ObjectKindImages() for an object whose control is hidden, after the 27 kinds.
 inline constexpr int kHiddenObjectImage = 27;
@@ -37,11 +40,14 @@ int PaletteImageIndex(int paletteSlot);
 // One image per ToolBarIcon.
 HIMAGELIST ToolBarImages(int size);
 
-// 16 × 16, by page kind code 0..6.
-HIMAGELIST PageKindImages();
+// The side of the small icons (tabs, selector) at 96 DPI.
+inline constexpr int kSmallIconDesignSize = 16;
 
-// 16 × 16: kinds by code 0..26, then the hidden-object image.
-HIMAGELIST ObjectKindImages();
+// size × size (16 at 96 DPI), by page kind code 0..6.
+HIMAGELIST PageKindImages(int size = kSmallIconDesignSize);
+
+// size × size (16 at 96 DPI): kinds by code 0..26, then the hidden-object image.
+HIMAGELIST ObjectKindImages(int size = kSmallIconDesignSize);
 // The image for an object of `kind`; a hidden object gets the hidden-object image. -1 for a code
 // outside the kind table.
 int ObjectKindImage(int kind, bool hidden);

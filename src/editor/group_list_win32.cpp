@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include "platform/display_dpi_win32.h"
+#include "platform/modal_dialog_win32.h"
+
 namespace plexara {
 namespace {
 
@@ -9,12 +12,10 @@ constexpr int kShowAllId = 0x5201;
 constexpr int kBoxIdBase = 0x5300;
 constexpr int kTitleHeight = 20;
 
-HFONT GuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
 HWND Child(const char* className, const char* text, DWORD style, HWND parent, int id) {
   HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GuiFont()), FALSE);
+  win32::SetMessageFont({child}, win32::WindowDpi(parent));
   return child;
 }
 
@@ -30,6 +31,7 @@ bool GroupList::Create(HWND parent, Toggled toggled, std::function<void()> showA
   args.x = args.y = 0;
   args.width = args.height = 10;
   if (!Window::Create(args)) return false;
+  dpi_ = win32::WindowDpi(hwnd());
   title_ = Child("STATIC", "Show Objects In Group", SS_LEFT | SS_CENTERIMAGE, hwnd(), 0);
   showAllButton_ = Child("BUTTON", "Show All", BS_PUSHBUTTON, hwnd(), kShowAllId);
   // The list changes only what the editor shows, never what the player does.
@@ -52,7 +54,6 @@ void GroupList::Rebuild(const std::vector<std::string>& groups, const std::vecto
   groups_ = groups;
   for (std::size_t i = 0; i < groups.size(); ++i) {
     HWND box = Child("BUTTON", groups[i].c_str(), BS_AUTOCHECKBOX, hwnd(), kBoxIdBase + static_cast<int>(i));
-    MoveWindow(box, 8, kTitleHeight + 4 + 18 * static_cast<int>(i), 120, 17, FALSE);
     SendMessageA(box, BM_SETCHECK, i < shown.size() && shown[i] ? BST_CHECKED : BST_UNCHECKED, 0);
     boxes_.push_back(box);
   }
@@ -61,11 +62,21 @@ void GroupList::Rebuild(const std::vector<std::string>& groups, const std::vecto
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
+void GroupList::SetDpi(int dpi) {
+  dpi_ = dpi;
+  win32::SetMessageFont({title_, showAllButton_}, dpi_);
+  for (HWND box : boxes_) win32::SetMessageFont({box}, dpi_);
+  LayOut();
+}
+
 void GroupList::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  MoveWindow(title_, 4, 0, client.right - 8, kTitleHeight, TRUE);
-  MoveWindow(showAllButton_, client.right - 84, client.bottom - 28, 80, 24, TRUE);
+  MoveWindow(title_, Px(4), 0, client.right - Px(8), Px(kTitleHeight), TRUE);
+  MoveWindow(showAllButton_, client.right - Px(84), client.bottom - Px(28), Px(80), Px(24), TRUE);
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    MoveWindow(boxes_[i], Px(8), Px(kTitleHeight + 4 + 18 * static_cast<int>(i)), Px(120), Px(17), TRUE);
+  }
 }
 
 LRESULT GroupList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

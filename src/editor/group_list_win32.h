@@ -19,6 +19,8 @@ class GroupList final : public win32::Window {
   bool Create(HWND parent, Toggled toggled, std::function<void()> showAll);
   // One box per group, ticked by `shown`; clicks during the rebuild are not reported.
   void Rebuild(const std::vector<std::string>& groups, const std::vector<bool>& shown);
+  // The monitor's density: fonts and places follow it.
+  void SetDpi(int dpi);
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -26,6 +28,7 @@ class GroupList final : public win32::Window {
 
  private:
   void LayOut();
+  int Px(int design) const { return MulDiv(design, dpi_, 96); }
 
   Toggled toggled_;
   std::function<void()> showAll_;
@@ -34,6 +37,7 @@ class GroupList final : public win32::Window {
   std::vector<HWND> boxes_;
   std::vector<std::string> groups_;
   bool rebuilding_ = false;
+  int dpi_ = 96;
 };
 
 }  // namespace plexara

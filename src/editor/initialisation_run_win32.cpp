@@ -11,6 +11,8 @@
 #include "editor/object_templates_win32.h"
 #include "editor/page_template_categories.h"
 #include "editor/page_templates_win32.h"
+#include "platform/display_dpi_win32.h"
+#include "platform/modal_dialog_win32.h"
 #include "platform/window_win32.h"
 #include "storage/packed_tree.h"
 
@@ -31,17 +33,20 @@ class ProgressWindow final : public win32::Window {
     args.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    args.width = 360;
-    args.height = 110;
-    args.x = (work.left + work.right - args.width) / 2;
-    args.y = (work.top + work.bottom - args.height) / 2;
+    // Sized for the monitor it opens on: the owner's, else the work area's.
+    const POINT centre{(work.left + work.right) / 2, (work.top + work.bottom) / 2};
+    const int dpi = owner ? win32::WindowDpi(owner) : win32::PointDpi(centre);
+    auto px = [dpi](int design) { return MulDiv(design, dpi, kDesignDpi); };
+    args.width = px(360);
+    args.height = px(110);
+    args.x = centre.x - args.width / 2;
+    args.y = centre.y - args.height / 2;
     args.parent = owner;
     if (!Create(args)) return false;
-    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS, 12,
-                             12, 330, 18, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    bar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 12, 38, 330, 18, hwnd(),
+    label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS, px(12),
+                             px(12), px(330), px(18), hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    win32::SetMessageFont({label_}, win32::WindowDpi(hwnd()));
+    bar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, px(12), px(38), px(330), px(18), hwnd(),
                            nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(bar_, PBM_SETRANGE32, 0, steps);
     return true;

@@ -352,6 +352,7 @@ bool TMainForm::ValueEditDrawCell(HDC dc, int column, int row, const RECT& cell,
   paint.current = current;
   paint.shown = row > 0 ? sheet_.Row(row) : nullptr;
   paint.font = reinterpret_cast<HFONT>(SendMessageA(grid_.hwnd(), WM_GETFONT, 0, 0));
+  paint.dpi = grid_.dpi();
   PaintPropertyCell(dc, paint);
   return true;
 }

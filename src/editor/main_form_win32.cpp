@@ -17,6 +17,8 @@
 #include "editor/splash_window_win32.h"
 #include "editor/template_panel_win32.h"
 #include "platform/app_resources.h"
+#include "platform/display_dpi_win32.h"
+#include "platform/modal_dialog_win32.h"
 #include "properties/color_editor_win32.h"
 #include "properties/grid_size_dialog_win32.h"
 
@@ -31,27 +33,16 @@ constexpr int kStatusBarControlId = 0x5005;
 constexpr int kPaletteCommandBase = 0x6000;  // + palette slot
 constexpr int kPaletteScrollStep = 35;
 constexpr int kLogoWidth = 96;
-constexpr int kToolIconSize = 24;
 constexpr int kSelectorHeight = 22;
 constexpr UINT kStartUpMessage = WM_APP + 1;
 
 constexpr char kSupportAddress[] = "mailto:support@plexara.example";
 constexpr char kHomePage[] = "https://plexara.example/";
 
-HFONT MessageFont() {
-  static HFONT font = [] {
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return CreateFontIndirectA(&metrics.lfMessageFont);
-  }();
-  return font;
-}
-
 HWND CreateChild(const char* className, const char* text, DWORD style, HWND parent, int id = 0, DWORD exStyle = 0) {
   HWND child = CreateWindowExA(exStyle, className, text, WS_CHILD | style, 0, 0, 0, 0, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);
+  if (child) win32::SetMessageFont({child}, win32::WindowDpi(parent));
   return child;
 }
 
@@ -61,6 +52,17 @@ void Place(HWND window, bool shown, int x, int y, int width, int height) {
   ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
 }
 
+// Images and buttons of a tool bar at the list's size; the bar keeps its padding around them.
+void SetToolBarImages(HWND bar, HIMAGELIST images) {
+  int cx = 0, cy = 0;
+  ImageList_GetIconSize(images, &cx, &cy);
+  SendMessageA(bar, TB_SETBITMAPSIZE, 0, MAKELPARAM(cx, cy));
+  SendMessageA(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+  const DWORD padding = static_cast<DWORD>(SendMessageA(bar, TB_GETPADDING, 0, 0));
+  SendMessageA(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(cx + LOWORD(padding), cy + HIWORD(padding)));
+  SendMessageA(bar, TB_AUTOSIZE, 0, 0);
+}
+
 int WindowHeight(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
@@ -68,7 +70,7 @@ int WindowHeight(HWND window) {
 }
 
 // The logo at the right end of the tool bar row: the product name on the splash's colours.
-void DrawLogo(HDC dc, const RECT& box) {
+void DrawLogo(HDC dc, const RECT& box, int dpi) {
   const int height = std::max<int>(1, box.bottom - box.top);
   for (int y = box.top; y < box.bottom; ++y) {
     const int t = y - box.top;
@@ -78,7 +80,7 @@ void DrawLogo(HDC dc, const RECT& box) {
     DeleteObject(brush);
   }
   LOGFONTA font{};
-  GetObjectA(MessageFont(), sizeof(font), &font);
+  GetObjectA(win32::SharedMessageFont(dpi), sizeof(font), &font);
   font.lfWeight = FW_BOLD;
   font.lfItalic = TRUE;
   font.lfHeight = -(height * 5 / 9);
@@ -130,6 +132,7 @@ bool TMainForm::FormCreate(TSplashForm* splash) {
   args.height = work.bottom - work.top;
   args.icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(PLEXARA_ICON_APPLICATION));
   if (!Create(args)) return false;
+  dpi_ = win32::WindowDpi(hwnd());
   menuBar_ = BuildMainMenuBar();
   SetMenu(hwnd(), menuBar_);
   accelerators_ = BuildMenuAccelerators();
@@ -157,18 +160,18 @@ bool TMainForm::CreateChildren() {
   logo_ = CreateChild("STATIC", "", SS_OWNERDRAW | WS_VISIBLE, hwnd());
   CreateLeftPanel();
   leftSplitter_.Create(hwnd(), Splitter::Axis::Vertical, [this](int x) {
-    leftWidth_ = std::clamp(x, 120, 600);
+    leftWidth_ = std::clamp(Design(x), 120, 600);
     LayOut();
   });
   templateSplitter_.Create(hwnd(), Splitter::Axis::Horizontal, [this](int y) {
     RECT client;
     GetClientRect(hwnd(), &client);
     const int statusHeight = showStatusBar_ ? WindowHeight(statusBar_) : 0;
-    templateHeight_ = std::clamp<int>(client.bottom - statusHeight - y - Splitter::kThickness, 40, 500);
+    templateHeight_ = std::clamp<int>(Design(client.bottom - statusHeight - y - SplitterThickness()), 40, 500);
     LayOut();
   });
   tabs_ = CreateChild(WC_TABCONTROLA, "", WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, hwnd(), kTabsControlId);
-  TabCtrl_SetImageList(tabs_, PageKindImages());
+  TabCtrl_SetImageList(tabs_, PageKindImages(Px(kSmallIconDesignSize)));
   if (!designArea_.Create(hwnd(), settings_.backColor)) return false;
   designArea_.SetBackgroundPainter([this](HDC dc, const RECT& area) {
     if (!workingPage_ || !IsWindowVisible(designWindow_.hwnd())) {
@@ -201,7 +204,7 @@ void TMainForm::CreateToolBar() {
   toolBar_ = CreateChild(TOOLBARCLASSNAMEA, "", WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
                                                    CCS_NODIVIDER | CCS_NOPARENTALIGN, hwnd(), kToolBarControlId);
   SendMessageA(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  SendMessageA(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(ToolBarImages(kToolIconSize)));
+  SetToolBarImages(toolBar_, ToolBarImages(Px(kToolBarIconDesignSize)));
   std::vector<TBBUTTON> buttons;
   int image = 0;
   for (EditorCommand command : ToolBarCommands()) {
@@ -225,7 +228,7 @@ void TMainForm::CreatePalette() {
   palette_ = CreateChild(TOOLBARCLASSNAMEA, "", WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
                                                    CCS_NODIVIDER | CCS_NOPARENTALIGN, pager_, kPaletteControlId);
   SendMessageA(palette_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  SendMessageA(palette_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(PaletteImages(kToolIconSize)));
+  SetToolBarImages(palette_, PaletteImages(Px(kToolBarIconDesignSize)));
   std::vector<TBBUTTON> buttons;
   const auto slots = PaletteSlots();
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -254,7 +257,7 @@ void TMainForm::CreateLeftPanel() {
     RECT client;
     GetClientRect(hwnd(), &client);
     const int statusHeight = showStatusBar_ ? WindowHeight(statusBar_) : 0;
-    groupListHeight_ = std::clamp<int>(client.bottom - statusHeight - y - Splitter::kThickness, 40, 600);
+    groupListHeight_ = std::clamp<int>(Design(client.bottom - statusHeight - y - SplitterThickness()), 40, 600);
     LayOut();
   });
   SetWindowPos(leftPanel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -271,11 +274,12 @@ void TMainForm::LayOut() {
   if (showToolBar_) {
     SIZE toolSize{};
     SendMessageA(toolBar_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&toolSize));
-    const int rowHeight = std::max<int>(toolSize.cy, HIWORD(SendMessageA(palette_, TB_GETBUTTONSIZE, 0, 0))) + 4;
-    Place(toolBar_, true, 0, top, toolSize.cx + 4, rowHeight);
-    const int stripLeft = toolSize.cx + 8;
-    Place(pager_, true, stripLeft, top, width - stripLeft - kLogoWidth, rowHeight);
-    Place(logo_, true, width - kLogoWidth, top, kLogoWidth, rowHeight);
+    const int rowHeight = std::max<int>(toolSize.cy, HIWORD(SendMessageA(palette_, TB_GETBUTTONSIZE, 0, 0))) + Px(4);
+    Place(toolBar_, true, 0, top, toolSize.cx + Px(4), rowHeight);
+    const int stripLeft = toolSize.cx + Px(8);
+    const int logoWidth = Px(kLogoWidth);
+    Place(pager_, true, stripLeft, top, width - stripLeft - logoWidth, rowHeight);
+    Place(logo_, true, width - logoWidth, top, logoWidth, rowHeight);
     top += rowHeight;
   } else {
     Place(toolBar_, false, 0, 0, 0, 0);
@@ -287,7 +291,7 @@ void TMainForm::LayOut() {
   if (showStatusBar_) {
     SendMessageA(statusBar_, WM_SIZE, 0, 0);
     bottom -= WindowHeight(statusBar_);
-    const int parts[] = {showProperties_ ? leftWidth_ : 200, -1};
+    const int parts[] = {Px(showProperties_ ? leftWidth_ : 200), -1};
     SendMessageA(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
   }
   ShowWindow(statusBar_, showStatusBar_ ? SW_SHOWNA : SW_HIDE);
@@ -295,23 +299,25 @@ void TMainForm::LayOut() {
   // Left side: selector, grid area, and the group list under its splitter.
   int right = 0;
   if (showProperties_) {
-    Place(leftPanel_, true, 0, top, leftWidth_, bottom - top);
-    Place(selector_.hwnd(), true, 1, top + 1, leftWidth_ - 2, kSelectorHeight * 10);
-    const int gridTop = top + kSelectorHeight + 4;
+    const int left = Px(leftWidth_), thickness = SplitterThickness(), groupHeight = Px(groupListHeight_);
+    Place(leftPanel_, true, 0, top, left, bottom - top);
+    const int selectorHeight = std::max(Px(kSelectorHeight), selector_.FieldHeight());
+    Place(selector_.hwnd(), true, 1, top + 1, left - 2, selectorHeight * 10);
+    const int gridTop = top + std::max(Px(kSelectorHeight), selector_.FieldHeight()) + Px(4);
     int gridBottom = bottom;
     if (showGroupList_) {
-      gridBottom = bottom - groupListHeight_ - Splitter::kThickness;
-      Place(groupSplitter_.hwnd(), true, 0, gridBottom, leftWidth_, Splitter::kThickness);
-      Place(groupList_.hwnd(), true, 0, gridBottom + Splitter::kThickness, leftWidth_, groupListHeight_);
+      gridBottom = bottom - groupHeight - thickness;
+      Place(groupSplitter_.hwnd(), true, 0, gridBottom, left, thickness);
+      Place(groupList_.hwnd(), true, 0, gridBottom + thickness, left, groupHeight);
     } else {
       Place(groupSplitter_.hwnd(), false, 0, 0, 0, 0);
       Place(groupList_.hwnd(), false, 0, 0, 0, 0);
     }
     // The label lies under the grid and shows whenever the grid is hidden.
-    Place(grid_.hwnd(), gridShown_, 0, gridTop, leftWidth_, gridBottom - gridTop);
-    Place(multiLabel_, !gridShown_, 0, gridTop, leftWidth_, gridBottom - gridTop);
-    Place(leftSplitter_.hwnd(), true, leftWidth_, top, Splitter::kThickness, bottom - top);
-    right = leftWidth_ + Splitter::kThickness;
+    Place(grid_.hwnd(), gridShown_, 0, gridTop, left, gridBottom - gridTop);
+    Place(multiLabel_, !gridShown_, 0, gridTop, left, gridBottom - gridTop);
+    Place(leftSplitter_.hwnd(), true, left, top, thickness, bottom - top);
+    right = left + thickness;
   } else {
     for (HWND w : {leftPanel_, selector_.hwnd(), grid_.hwnd(), multiLabel_, groupSplitter_.hwnd(), groupList_.hwnd(),
                    leftSplitter_.hwnd()}) {
@@ -322,9 +328,10 @@ void TMainForm::LayOut() {
   // Right side: tabs with the design area on them, the template panel under its splitter.
   int tabsBottom = bottom;
   if (showTemplates_) {
-    tabsBottom = bottom - templateHeight_ - Splitter::kThickness;
-    Place(templateSplitter_.hwnd(), true, right, tabsBottom, width - right, Splitter::kThickness);
-    Place(templatePanel_, true, right, tabsBottom + Splitter::kThickness, width - right, templateHeight_);
+    const int thickness = SplitterThickness(), templateHeight = Px(templateHeight_);
+    tabsBottom = bottom - templateHeight - thickness;
+    Place(templateSplitter_.hwnd(), true, right, tabsBottom, width - right, thickness);
+    Place(templatePanel_, true, right, tabsBottom + thickness, width - right, templateHeight);
   } else {
     Place(templateSplitter_.hwnd(), false, 0, 0, 0, 0);
     Place(templatePanel_, false, 0, 0, 0, 0);
@@ -334,6 +341,26 @@ void TMainForm::LayOut() {
   TabCtrl_AdjustRect(tabs_, FALSE, &page);
   Place(designArea_.hwnd(), true, right + page.left, top + page.top, page.right - page.left, page.bottom - page.top);
   SetWindowPos(designArea_.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TMainForm::ApplyDpi(int dpi, LPARAM suggested) {
+  dpi_ = dpi;
+  win32::SetMessageFont({toolBar_, pager_, palette_, logo_, multiLabel_, tabs_, statusBar_}, dpi_);
+  SetToolBarImages(toolBar_, ToolBarImages(Px(kToolBarIconDesignSize)));
+  SetToolBarImages(palette_, PaletteImages(Px(kToolBarIconDesignSize)));
+  Pager_RecalcSize(pager_);
+  TabCtrl_SetImageList(tabs_, PageKindImages(Px(kSmallIconDesignSize)));
+  selector_.SetDpi(dpi_);
+  grid_.SetDpi(dpi_);
+  groupList_.SetDpi(dpi_);
+  if (templates_) templates_->SetDpi(dpi_);
+  menuBarHeight_ = MeasureMenuBarHeight();
+  // The design window follows by itself (WM_DPICHANGED_AFTERPARENT); its imitation menu bar takes
+  // the main menu's new height.
+  if (workingPage_) designWindow_.CopyPageAppearance(menuBarHeight_);
+  win32::ApplySuggestedRect(hwnd(), suggested);
+  LayOut();
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TMainForm::SetStatusText(int part, const std::string& text) {
@@ -556,7 +583,7 @@ LRESULT TMainForm::OnNotify(const NMHDR& header) {
     return 0;
   }
   if (header.hwndFrom == pager_ && header.code == PGN_SCROLL) {
-    reinterpret_cast<NMPGSCROLL*>(const_cast<NMHDR*>(&header))->iScroll = kPaletteScrollStep;
+    reinterpret_cast<NMPGSCROLL*>(const_cast<NMHDR*>(&header))->iScroll = Px(kPaletteScrollStep);
     return 0;
   }
   if (header.code == TTN_GETDISPINFOA) {
@@ -600,6 +627,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       LayOut();
+      return 0;
+    case WM_DPICHANGED:
+      ApplyDpi(HIWORD(wParam), lParam);
       return 0;
     case WM_ERASEBKGND: {
       // The flat tool bars are transparent: they show what the window erases behind them.
@@ -646,7 +676,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (selector_.OnDrawItem(item)) return TRUE;
       if (item.hwndItem == logo_) {
-        DrawLogo(item.hDC, item.rcItem);
+        DrawLogo(item.hDC, item.rcItem, dpi_);
         return TRUE;
       }
       break;

@@ -95,6 +95,13 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
 
   // ---- creation and layout (main_form_win32.cpp) ----
   int MeasureMenuBarHeight();
+  // Pane sizes are kept at 96 DPI and placed at the monitor's density.
+  int Px(int design) const { return MulDiv(design, dpi_, kDesignDpi); }
+  int Design(int screen) const { return MulDiv(screen, kDesignDpi, dpi_); }
+  int SplitterThickness() const { return Px(Splitter::kThickness); }
+  // The window moved to a monitor of another density (or the density changed): the suggested
+  // rectangle taken, fonts, icons and every pane made again at the new size.
+  void ApplyDpi(int dpi, LPARAM suggested);
   bool CreateChildren();
   void CreateToolBar();
   void CreatePalette();
@@ -255,7 +262,9 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
 
   bool showToolBar_ = true, showStatusBar_ = true, showProperties_ = true, showGroupList_ = false,
        showTemplates_ = true;
-  int leftWidth_ = 240;
+  int dpi_ = kDesignDpi;
+  // At 96 DPI (see Px).
+  int leftWidth_ = 260;  // room for the longest property name beside a value
   int groupListHeight_ = 160;
   int templateHeight_ = 130;
   int paletteSlot_ = 0;  // 0 = Select

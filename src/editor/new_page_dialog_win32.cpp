@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "storage/page_file.h"
 
@@ -110,7 +111,7 @@ class NewPageDialog final : public win32::ModalDialog {
     ReleaseDC(button, dc);
     RECT client{};
     GetClientRect(button, &client);
-    return caption.cx + 2 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * blank.cx - client.right;
+    return caption.cx + 2 * win32::MetricForDpi(SM_CXMENUCHECK, win32::WindowDpi(button)) + 2 * blank.cx - client.right;
   }
 
   // The captions' width depends on the font and the screen's scale, and " [Already Exists]"

@@ -8,6 +8,7 @@
 #include "editor/editor_icons_win32.h"
 #include "editor/page_templates_win32.h"
 #include "editor/project_lifecycle.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/shell_seam.h"
 #include "player/action_shell.h"
@@ -151,9 +152,10 @@ class NewProjectDialog final : public win32::ModalDialog {
     }
     // The tab's icon for the kind, centred in its cell.
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    const int x = (item.rcItem.left + item.rcItem.right - 16) / 2;
-    const int y = (item.rcItem.top + item.rcItem.bottom - 16) / 2;
-    ImageList_Draw(PageKindImages(), kind, item.hDC, x, y, ILD_TRANSPARENT);
+    const int size = MulDiv(kSmallIconDesignSize, win32::WindowDpi(hwnd()), kDesignDpi);
+    const int x = (item.rcItem.left + item.rcItem.right - size) / 2;
+    const int y = (item.rcItem.top + item.rcItem.bottom - size) / 2;
+    ImageList_Draw(PageKindImages(size), kind, item.hDC, x, y, ILD_TRANSPARENT);
     result = TRUE;
     return true;
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "editor/editor_icons_win32.h"
+#include "platform/display_dpi_win32.h"
+#include "platform/modal_dialog_win32.h"
 
 namespace plexara {
 namespace {
@@ -29,11 +31,40 @@ void DrawTextAt(HDC dc, const std::string& text, int x, const RECT& row) {
 
 bool ObjectSelector::Create(HWND parent, Chosen chosen) {
   chosen_ = std::move(chosen);
+  // The rows are measured while the list is made, so the density is known before.
+  dpi_ = win32::WindowDpi(parent);
   combo_ = CreateWindowExA(0, WC_COMBOBOXA, "",
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 0, 0, 100, 300,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSelectorId)),
                            GetModuleHandleA(nullptr), nullptr);
-  return combo_ != nullptr;
+  if (combo_ == nullptr) return false;
+  SetDpi(dpi_);
+  return true;
+}
+
+void ObjectSelector::SetDpi(int dpi) {
+  dpi_ = dpi;
+  win32::SetMessageFont({combo_}, dpi_);
+  SendMessageA(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ItemHeight());
+  SendMessageA(combo_, CB_SETITEMHEIGHT, 0, ItemHeight());
+  InvalidateRect(combo_, nullptr, TRUE);
+}
+
+int ObjectSelector::ItemHeight() const {
+  // Room for a small icon and for a line of the font, whichever is taller.
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, win32::SharedMessageFont(dpi_));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return std::max<int>(Px(kItemHeight), metrics.tmHeight + Px(2));
+}
+
+int ObjectSelector::FieldHeight() const {
+  RECT r{};
+  GetWindowRect(combo_, &r);
+  return r.bottom - r.top;
 }
 
 void ObjectSelector::Fill(std::vector<SelectorItem> items, int index) {
@@ -64,7 +95,7 @@ bool ObjectSelector::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 bool ObjectSelector::OnMeasureItem(MEASUREITEMSTRUCT& item) const {
   if (item.CtlID != kSelectorId) return false;
-  item.itemHeight = kItemHeight;
+  item.itemHeight = static_cast<UINT>(ItemHeight());
   return true;
 }
 
@@ -78,21 +109,22 @@ bool ObjectSelector::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const SelectorItem& entry = items_[item.itemData];
   SetBkMode(dc, TRANSPARENT);
   const COLORREF text = GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
-  const int iconTop = row.top + (row.bottom - row.top - 16) / 2;
+  const int icon = Px(kSmallIconDesignSize);
+  const int iconTop = row.top + (row.bottom - row.top - icon) / 2;
   if (entry.page) {
     if (entry.kind >= 0 && entry.kind < kPageKindIconCount) {
-      ImageList_Draw(PageKindImages(), entry.kind, dc, row.left, iconTop, ILD_TRANSPARENT);
+      ImageList_Draw(PageKindImages(icon), entry.kind, dc, row.left, iconTop, ILD_TRANSPARENT);
     }
     SetTextColor(dc, text);
-    DrawTextAt(dc, entry.name, row.left + 18, row);
+    DrawTextAt(dc, entry.name, row.left + Px(18), row);
     SetTextColor(dc, highlighted ? text : kGrey);
-    DrawTextAt(dc, "[" + entry.typeName + "]", row.left + std::max(TextWidth(dc, entry.name), 58) + 30, row);
+    DrawTextAt(dc, "[" + entry.typeName + "]", row.left + std::max(TextWidth(dc, entry.name), Px(58)) + Px(30), row);
   } else {
-    ImageList_Draw(ObjectKindImages(), ObjectKindImage(entry.kind, entry.hidden), dc, row.left + 8, iconTop,
+    ImageList_Draw(ObjectKindImages(icon), ObjectKindImage(entry.kind, entry.hidden), dc, row.left + Px(8), iconTop,
                    ILD_TRANSPARENT);
     SetTextColor(dc, entry.hidden && !highlighted ? kGrey : text);
-    DrawTextAt(dc, entry.name, row.left + 26, row);
-    const int x = row.left + std::max(TextWidth(dc, entry.name), 50) + 38;
+    DrawTextAt(dc, entry.name, row.left + Px(26), row);
+    const int x = row.left + std::max(TextWidth(dc, entry.name), Px(50)) + Px(38);
     if (entry.hidden) {
       SetTextColor(dc, highlighted ? text : kSilver);
       DrawTextAt(dc, "[" + entry.typeName + "] [Hide]", x, row);

@@ -24,6 +24,10 @@ class ObjectSelector {
   using Chosen = std::function<void(int index)>;
 
   bool Create(HWND parent, Chosen chosen);
+  // The monitor's density changed: font, rows and icons follow it.
+  void SetDpi(int dpi);
+  // The height of the closed selector at the current density.
+  int FieldHeight() const;
   HWND hwnd() const { return combo_; }
   // Refills the list and picks `index` (-1 for none) without reporting it.
   void Fill(std::vector<SelectorItem> items, int index);
@@ -39,7 +43,11 @@ class ObjectSelector {
   bool OnMeasureItem(MEASUREITEMSTRUCT& item) const;
 
  private:
+  int ItemHeight() const;
+  int Px(int design) const { return MulDiv(design, dpi_, 96); }
+
   HWND combo_ = nullptr;
+  int dpi_ = 96;
   Chosen chosen_;
   std::vector<SelectorItem> items_;
 };

@@ -17,6 +17,7 @@
 #include "editor/thumbnail_fit.h"
 #include "platform/file_system_win32.h"
 #include "platform/gdi_objects_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/picture_draw_win32.h"
 #include "platform/shell_seam.h"
@@ -139,9 +140,11 @@ class PageTemplateDialog final : public win32::ModalDialog {
       SendMessageA(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&tab));
     }
     TabCtrl_SetCurSel(tabs, firstTab_);
-    images_ = ImageList_Create(kPageThumbnailWidth, kPageThumbnailHeight, ILC_COLOR24, 8, 8);
+    // Thumbnails are made at 96 DPI and shown at the monitor's density.
+    scale_ = win32::WindowScale(hwnd());
+    images_ = ImageList_Create(scale_.Px(kPageThumbnailWidth), scale_.Px(kPageThumbnailHeight), ILC_COLOR24, 8, 8);
     ListView_SetImageList(List(), images_, LVSIL_NORMAL);
-    ListView_SetIconSpacing(List(), kPageThumbnailWidth + 24, kPageThumbnailHeight + 40);
+    ListView_SetIconSpacing(List(), scale_.Px(kPageThumbnailWidth + 24), scale_.Px(kPageThumbnailHeight + 40));
     PlaceList();
     if (mode_ == Mode::Manage) AddHint(Item(kAdd), "Add Current Page To Template");
     Fill();
@@ -202,8 +205,10 @@ class PageTemplateDialog final : public win32::ModalDialog {
     FollowSelection();
   }
 
-  int AddImage(const Bitmap& thumbnail) {
-    if (thumbnail.empty()) return I_IMAGENONE;
+  int AddImage(const Bitmap& drawn) {
+    if (drawn.empty()) return I_IMAGENONE;
+    const Bitmap thumbnail =
+        scale_.Identity() ? drawn : SmoothScaled(drawn, scale_.Px(drawn.width()), scale_.Px(drawn.height()));
     const BITMAPINFO info = TopDownBitmapInfo(thumbnail.width(), thumbnail.height());
     void* bits = nullptr;
     GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -375,6 +380,7 @@ class PageTemplateDialog final : public win32::ModalDialog {
   int firstTab_;
   const PageData* currentPage_;
   HIMAGELIST images_ = nullptr;
+  DisplayScale scale_;
   bool editing_ = false;
   std::string chosen_;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/splash_fade.h"
 #include "platform/app_resources.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/gdi_objects_win32.h"
 #include "storage/gradient.h"
 #include "storage/startup_context.h"
@@ -14,13 +15,6 @@ constexpr int kGradientTopDown = 1;  // GradientFill style 1: first colour at th
 constexpr Bgra kTopColour{255, 255, 255, 255};
 constexpr Bgra kBottomColour{255, 192, 160, 255};  // RGB(160, 192, 255)
 
-int Scaled(int value) {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(value, dpi, 96);
-}
-
 }  // namespace
 
 TSplashForm::~TSplashForm() {
@@ -29,24 +23,33 @@ TSplashForm::~TSplashForm() {
 
 bool TSplashForm::Show(bool layeredWindows) {
   layered_ = layeredWindows;
+  // Centred on the primary monitor, at its density.
+  const POINT centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  dpi_ = win32::PointDpi(centre);
   const int width = Scaled(360), height = Scaled(200);
   CreateArgs args;
   args.className = "TSplashForm";
   args.title = std::string(kEditorTitle);
   args.style = WS_POPUP | WS_BORDER;
   args.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | (layered_ ? WS_EX_LAYERED : 0);
-  args.x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  args.y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  args.x = centre.x - width / 2;
+  args.y = centre.y - height / 2;
   args.width = width;
   args.height = height;
   if (!Create(args)) return false;
-  titleFont_ = CreateFontA(-Scaled(40), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+  dpi_ = win32::WindowDpi(hwnd());
+  MakeTitleFont();
   SetOpacity(layered_ ? 0 : 255);
   ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
   UpdateWindow(hwnd());
   if (layered_) SetTimer(hwnd(), kFadeTimer, kSplashTickMs, nullptr);
   return true;
+}
+
+void TSplashForm::MakeTitleFont() {
+  if (titleFont_ != nullptr) DeleteObject(titleFont_);
+  titleFont_ = CreateFontA(-Scaled(40), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
 }
 
 void TSplashForm::Close() {
@@ -77,6 +80,13 @@ void TSplashForm::Timer1Timer() {
 LRESULT TSplashForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && wParam == kFadeTimer) {
     Timer1Timer();
+    return 0;
+  }
+  if (message == WM_DPICHANGED) {
+    dpi_ = HIWORD(wParam);
+    MakeTitleFont();
+    win32::ApplySuggestedRect(hwnd(), lParam);
+    InvalidateRect(hwnd(), nullptr, TRUE);
     return 0;
   }
   return Window::HandleMessage(message, wParam, lParam);

@@ -27,7 +27,11 @@ class TSplashForm final : public win32::Window {
  private:
   void Timer1Timer();
   void SetOpacity(int opacity);
+  // The title font at the density of the monitor the splash is on.
+  void MakeTitleFont();
+  int Scaled(int value) const { return MulDiv(value, dpi_, 96); }
 
+  int dpi_ = 96;
   bool layered_ = false;
   bool closing_ = false;
   int opacity_ = 0;

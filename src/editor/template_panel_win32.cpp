@@ -11,7 +11,9 @@
 #include "editor/object_templates_win32.h"
 #include "editor/thumbnail_fit.h"
 #include "platform/file_system_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/gdi_objects_win32.h"
+#include "platform/modal_dialog_win32.h"
 #include "platform/wait_cursor_win32.h"
 
 namespace plexara {
@@ -20,15 +22,12 @@ namespace {
 constexpr int kTabsId = 0x5401;
 constexpr int kListId = 0x5402;
 constexpr int kGroupIconSize = 16;
-constexpr int kCursorSize = 32;
-
-HFONT GuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 HWND Child(const char* className, DWORD style, HWND parent, int id, DWORD exStyle = 0) {
   HWND child = CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleA(nullptr), nullptr);
-  if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GuiFont()), FALSE);
+  if (child) win32::SetMessageFont({child}, win32::WindowDpi(parent));
   return child;
 }
 
@@ -44,8 +43,8 @@ HBITMAP MakeDib(const Bitmap& bitmap) {
 }
 
 // A group: a folder with a button and a picture standing in it.
-Bitmap DrawGroupIcon() {
-  IconPainter painter(kGroupIconSize);
+Bitmap DrawGroupIcon(int size) {
+  IconPainter painter(size);
   painter.Polygon({{1, 3}, {6, 3}, {7.5, 4.5}, {15, 4.5}, {15, 14}, {1, 14}}, RGB(236, 196, 92),
                   RGB(156, 112, 28));
   painter.Rect(3, 7, 9, 11, RGB(220, 220, 220), RGB(80, 80, 80));
@@ -55,25 +54,25 @@ Bitmap DrawGroupIcon() {
 
 // The pointer while an item is carried: an arrow with the item's box at its
 // foot.
-HCURSOR MakeDragCursor() {
-  IconPainter painter(kCursorSize);
+HCURSOR MakeDragCursor(int size) {
+  IconPainter painter(size);
   painter.Polygon({{0.5, 0.5}, {0.5, 11.5}, {3, 9}, {5, 13}, {6.6, 12.2}, {4.8, 8.4}, {8.2, 8.4}},
                   RGB(255, 255, 255), RGB(0, 0, 0));
   painter.Rect(7.5, 10.5, 15.5, 15.5, RGB(255, 255, 255), RGB(0, 0, 0));
   const Bitmap picture = painter.Finish();
   GdiObject<HBITMAP> color(MakeDib(picture));
-  GdiObject<HBITMAP> mask(CreateBitmap(kCursorSize, kCursorSize, 1, 1, nullptr));
+  GdiObject<HBITMAP> mask(CreateBitmap(size, size, 1, 1, nullptr));
   if (!color || !mask) return nullptr;
   {
     MemoryDc dc;
     SelectIn selected(dc.get(), mask.get());
-    PatBlt(dc.get(), 0, 0, kCursorSize, kCursorSize,
+    PatBlt(dc.get(), 0, 0, size, size,
            BLACKNESS);  // the colour bitmap's alpha decides
   }
   ICONINFO info{};
   info.fIcon = FALSE;
-  info.xHotspot = 1;
-  info.yHotspot = 1;
+  info.xHotspot = static_cast<DWORD>(size / 32 + 1);
+  info.yHotspot = static_cast<DWORD>(size / 32 + 1);
   info.hbmMask = mask.get();
   info.hbmColor = color.get();
   return reinterpret_cast<HCURSOR>(CreateIconIndirect(&info));
@@ -101,23 +100,15 @@ bool TemplatePanel::Create(HWND parent, StartupContext& context, Events events) 
   args.width = args.height = 10;
   if (!Window::Create(args)) return false;
 
+  dpi_ = win32::WindowDpi(hwnd());
   tabs_ = Child(WC_TABCONTROLA, WS_CLIPSIBLINGS | TCS_FOCUSNEVER, hwnd(), kTabsId);
-  tabImages_ = ImageList_Create(kGroupIconSize, kGroupIconSize, ILC_COLOR32, 1, 0);
-  if (tabImages_) {
-    GdiObject<HBITMAP> icon(MakeDib(DrawGroupIcon()));
-    ImageList_Add(tabImages_, icon.get(), nullptr);
-    TabCtrl_SetImageList(tabs_, tabImages_);
-  }
-
   list_ =
       Child(WC_LISTVIEWA,
             LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE | LVS_SHAREIMAGELISTS,
             hwnd(), kListId, WS_EX_CLIENTEDGE);
   if (!tabs_ || !list_) return false;
   ListView_SetExtendedListViewStyle(list_, LVS_EX_DOUBLEBUFFER);
-  // Shared: the panel destroys the list itself, after the control.
-  thumbnails_ = ImageList_Create(kObjectThumbnailWidth, kObjectThumbnailHeight, ILC_COLOR32, 8, 8);
-  ListView_SetImageList(list_, thumbnails_, LVSIL_NORMAL);
+  MakeImages();
   SetWindowPos(list_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   tip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hwnd(),
@@ -131,8 +122,34 @@ bool TemplatePanel::Create(HWND parent, StartupContext& context, Events events) 
     tool.lpszText = const_cast<char*>(kTemplateListHint);
     SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  dragCursor_ = MakeDragCursor();
   return true;
+}
+
+void TemplatePanel::MakeImages() {
+  if (tabImages_) ImageList_Destroy(tabImages_);
+  const int icon = Px(kGroupIconSize);
+  tabImages_ = ImageList_Create(icon, icon, ILC_COLOR32, 1, 0);
+  if (tabImages_) {
+    GdiObject<HBITMAP> picture(MakeDib(DrawGroupIcon(icon)));
+    ImageList_Add(tabImages_, picture.get(), nullptr);
+  }
+  TabCtrl_SetImageList(tabs_, tabImages_);
+  // Shared: the panel destroys the list itself, after the control. The thumbnails are kept at
+  // their 96-DPI size on disc and shown at the monitor's.
+  HIMAGELIST old = thumbnails_;
+  thumbnails_ = ImageList_Create(Px(kObjectThumbnailWidth), Px(kObjectThumbnailHeight), ILC_COLOR32, 8, 8);
+  ListView_SetImageList(list_, thumbnails_, LVSIL_NORMAL);
+  if (old) ImageList_Destroy(old);
+  if (dragCursor_) DestroyCursor(dragCursor_);
+  dragCursor_ = MakeDragCursor(win32::MetricForDpi(SM_CXCURSOR, dpi_));
+}
+
+void TemplatePanel::SetDpi(int dpi) {
+  dpi_ = dpi;
+  win32::SetMessageFont({tabs_, list_}, dpi_);
+  MakeImages();
+  LayOut();
+  FillList();
 }
 
 void TemplatePanel::LoadGroups(const std::string& root) {
@@ -227,7 +244,9 @@ void TemplatePanel::FillOnce() {
                                    : MakeObjectThumbnail(*context_, folder, name);
       int image = I_IMAGENONE;
       if (!thumbnail.empty()) {
-        GdiObject<HBITMAP> dib(MakeDib(thumbnail));
+        GdiObject<HBITMAP> dib(MakeDib(dpi_ == kDesignDpi ? thumbnail
+                                                          : SmoothScaled(thumbnail, Px(thumbnail.width()),
+                                                                         Px(thumbnail.height()))));
         if (dib) image = ImageList_Add(thumbnails_, dib.get(), nullptr);
       }
       LVITEMA item{};

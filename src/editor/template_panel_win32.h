@@ -34,6 +34,8 @@ class TemplatePanel final : public win32::Window {
 
   ~TemplatePanel() override;
   bool Create(HWND parent, StartupContext& context, Events events);
+  // The monitor's density: font, tab icons, thumbnails and the drag pointer are made again at it.
+  void SetDpi(int dpi);
 
   // Removes every tab, makes one per group folder under `root` and fills the
   // first one's list.
@@ -69,6 +71,8 @@ class TemplatePanel final : public win32::Window {
  private:
   void LayOut();
   void FillOnce();
+  int Px(int design) const { return MulDiv(design, dpi_, 96); }
+  void MakeImages();
   void BeginDrag(int item);
   void DragTo(POINT client);
   void EndDrag(POINT client);
@@ -84,6 +88,7 @@ class TemplatePanel final : public win32::Window {
   HIMAGELIST thumbnails_ = nullptr;
   HCURSOR dragCursor_ = nullptr;
   int dragItem_ = -1;
+  int dpi_ = 96;
   // A fill can wait on a box (a template that does not load reports it), during
   // which the tab may change: the fill then runs again for the tab selected by
   // then.

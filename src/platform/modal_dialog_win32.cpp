@@ -1,6 +1,9 @@
 #include "platform/modal_dialog_win32.h"
 
 #include <cwchar>
+#include <map>
+
+#include "platform/display_dpi_win32.h"
 
 namespace plexara::win32 {
 namespace {
@@ -38,6 +41,23 @@ LOGFONTW MessageFont() {
   return fallback;
 }
 
+HFONT SharedMessageFont(int dpi) {
+  static std::map<int, HFONT> fonts;
+  HFONT& font = fonts[dpi];
+  if (font == nullptr) {
+    const LOGFONTW face = MessageFontForDpi(dpi);
+    font = CreateFontIndirectW(&face);
+  }
+  return font;
+}
+
+void SetMessageFont(std::initializer_list<HWND> windows, int dpi) {
+  HFONT font = SharedMessageFont(dpi);
+  for (HWND window : windows) {
+    if (window) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+}
+
 DialogTemplate::DialogTemplate(const std::string& caption, int width, int height) {
   // DLGTEMPLATEEX: version 1, signature 0xFFFF, help id, extended style, style, item count, place.
   words_ = {1, 0xFFFF};
@@ -50,13 +70,11 @@ DialogTemplate::DialogTemplate(const std::string& caption, int width, int height
   words_.push_back(0);  // no menu
   words_.push_back(0);  // the standard dialog class
   AppendText(words_, Wide(caption));
-  // The message font by name and point size; the dialog manager sizes the dialog units from it.
-  const LOGFONTW font = MessageFont();
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  // The message font by name and point size, read at 96 DPI: the dialog manager makes it at the
+  // density of the monitor the dialog opens on and sizes the dialog units from it.
+  const LOGFONTW font = MessageFontForDpi(kDesignDpi);
   const int height_px = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
-  int points = height_px > 0 ? MulDiv(height_px, 72, dpi) : 8;
+  int points = height_px > 0 ? MulDiv(height_px, 72, kDesignDpi) : 8;
   if (points <= 0) points = 8;
   words_.push_back(static_cast<WORD>(points));
   words_.push_back(static_cast<WORD>(font.lfWeight));

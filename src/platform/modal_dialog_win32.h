@@ -1,11 +1,13 @@
 // Modal dialogs built in memory: a template of real Win32 controls laid out in dialog units, in
-// the system's message font, so every dialog grows with the font and the screen's DPI. The dialog
+// the system's message font given in points, so every dialog grows with the font and with the
+// density of the monitor it opens on. The dialog
 // manager gives Enter to the default button (IDOK) and Esc to IDCANCEL. A dialog class derives
 // from ModalDialog and fills its controls in OnInit.
 #pragma once
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -83,5 +85,10 @@ std::string ControlText(HWND control);
 
 // The system's message font (the one message boxes use), in the process's DPI.
 LOGFONTW MessageFont();
+// That font made for a monitor of `dpi`, shared by every window on such a monitor and kept for the
+// life of the process (there are only ever a few densities).
+HFONT SharedMessageFont(int dpi);
+// Sends WM_SETFONT with the shared message font of the window's monitor to each window.
+void SetMessageFont(std::initializer_list<HWND> windows, int dpi);
 
 }  // namespace plexara::win32

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "properties/action_group_form.h"
 
@@ -15,7 +16,7 @@ namespace plexara {
 namespace {
 
 enum : int { kList = 101, kAdd, kEdit, kDelete, kClear };
-constexpr int kColumnWidth = 170;  // pixels, both columns
+constexpr int kColumnWidth = 170;  // pixels at 96 DPI, both columns
 
 class ActionGroupDialog final : public win32::ModalDialog {
  public:
@@ -34,7 +35,7 @@ class ActionGroupDialog final : public win32::ModalDialog {
     for (int column = 0; column < 2; ++column) {
       LVCOLUMNA header{};
       header.mask = LVCF_TEXT | LVCF_WIDTH;
-      header.cx = kColumnWidth;
+      header.cx = MulDiv(kColumnWidth, win32::WindowDpi(hwnd()), kDesignDpi);
       header.pszText = const_cast<char*>(titles[column]);
       SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&header));
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/display_dpi_win32.h"
+
 namespace plexara {
 
 void AddCheckList(win32::DialogTemplate& layout, int id, int x, int y, int width, int height) {
@@ -21,7 +23,7 @@ void CheckList::Attach(HWND list) {
   LVCOLUMNA column{};
   column.mask = LVCF_WIDTH;
   // Room for the vertical scroll bar, so a long list never needs a horizontal one as well.
-  column.cx = std::max<int>(0, client.right - GetSystemMetrics(SM_CXVSCROLL));
+  column.cx = std::max<int>(0, client.right - win32::MetricForDpi(SM_CXVSCROLL, win32::WindowDpi(list_)));
   SendMessageA(list_, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdi_objects_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/picture_draw_win32.h"
 #include "properties/color_palette.h"
@@ -47,16 +48,21 @@ class ColorEditor final : public win32::ModalDialog {
     auto move = [this](int id, int x, int y, int w, int h) { MoveWindow(Item(id), x, y, w, h, FALSE); };
     const RECT palette = place(kPalette);
     const int margin = palette.left;
-    const Bitmap& picture = palette_.picture();
+    // The palette is drawn at 96 DPI and shown at the monitor's density.
+    const int dpi = win32::WindowDpi(hwnd());
+    scale_ = DisplayScale(dpi);
+    const Bitmap& drawn = palette_.picture();
+    picture_ = scale_.Identity() ? drawn : SmoothScaled(drawn, scale_.Px(drawn.width()), scale_.Px(drawn.height()));
+    const Bitmap& picture = picture_;
     move(kPalette, margin, margin, picture.width(), picture.height());
     HWND list = Item(kList);
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE)));
+    frame = win32::WindowRectForClient(frame, static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)), false,
+                                       static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE)), dpi);
     const int itemHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
     const RECT listRect = place(kList);
     const int listLeft = margin + picture.width() + margin;
-    const int listWidth = listRect.right - listRect.left + GetSystemMetrics(SM_CXVSCROLL);
+    const int listWidth = listRect.right - listRect.left + win32::MetricForDpi(SM_CXVSCROLL, dpi);
     const int listHeight = kVisibleRows * itemHeight + (frame.bottom - frame.top);
     move(kList, listLeft, margin, listWidth, listHeight);
     // Labels and samples keep their places relative to the palette's bottom.
@@ -108,7 +114,9 @@ class ColorEditor final : public win32::ModalDialog {
       const DWORD at = GetMessagePos();
       POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
       ScreenToClient(Item(kPalette), &point);
-      if (const std::optional<ColorRef> picked = palette_.PickAt(point.x, point.y)) Choose(*picked);
+      if (const std::optional<ColorRef> picked = palette_.PickAt(scale_.Design(point.x), scale_.Design(point.y))) {
+        Choose(*picked);
+      }
       return true;
     }
     if (id == kCustom && code == BN_CLICKED) {
@@ -148,20 +156,23 @@ class ColorEditor final : public win32::ModalDialog {
 
   void DrawPalette(const DRAWITEMSTRUCT& item) const {
     FillRect(item.hDC, &item.rcItem, GdiObject<HBRUSH>(CreateSolidBrush(ColorOf(palette_.background()))).get());
-    const Bitmap& picture = palette_.picture();
-    DrawBitmap(item.hDC, picture, RECT{0, 0, picture.width(), picture.height()}, BitmapBlend::Opaque);
+    DrawBitmap(item.hDC, picture_, RECT{0, 0, picture_.width(), picture_.height()}, BitmapBlend::Opaque);
     const std::optional<PaletteMarker> marker = palette_.MarkerFor(chosen_);
     if (!marker) return;
-    const PaletteRect& s = marker->swatch;
+    const PaletteRect& design = marker->swatch;
+    const PaletteRect s{scale_.Px(design.left), scale_.Px(design.top), scale_.Px(design.width),
+                        scale_.Px(design.height)};
     if (marker->fixed) {
       // White and black: a small arrow under the middle of their own swatch.
-      const int x = s.left + s.width / 2, y = s.top + s.height + 1;
-      const POINT arrow[] = {{x, y}, {x - 4, y + 5}, {x + 4, y + 5}};
+      const int x = s.left + s.width / 2, y = s.top + s.height + scale_.Px(1);
+      const int half = scale_.Px(4), tall = scale_.Px(5);
+      const POINT arrow[] = {{x, y}, {x - half, y + tall}, {x + half, y + tall}};
       SelectIn brush(item.hDC, GetStockObject(BLACK_BRUSH));
       Polygon(item.hDC, arrow, 3);
       return;
     }
-    RECT outer{s.left - 2, s.top - 2, s.left + s.width + 2, s.top + s.height + 2};
+    const int ring = scale_.Px(2);
+    RECT outer{s.left - ring, s.top - ring, s.left + s.width + ring, s.top + s.height + ring};
     FrameRect(item.hDC, &outer, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     InflateRect(&outer, -1, -1);
     FrameRect(item.hDC, &outer, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -192,6 +203,8 @@ class ColorEditor final : public win32::ModalDialog {
 
   ColorRef given_, chosen_;
   ColorPalette palette_;
+  DisplayScale scale_;
+  Bitmap picture_;  // the palette at the dialog's density
 };
 
 }  // namespace

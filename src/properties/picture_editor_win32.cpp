@@ -8,6 +8,7 @@
 
 #include "platform/file_system_win32.h"
 #include "platform/gdi_objects_win32.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/picture_draw_win32.h"
 #include "platform/shell_seam.h"
@@ -23,7 +24,7 @@ namespace plexara {
 namespace {
 
 enum : int { kPreview = 301, kKindLabel, kLoad, kSaveAs, kClear };
-constexpr int kSquare = 8;  // side of one checkerboard square, in pixels
+constexpr int kSquare = 8;  // side of one checkerboard square, in pixels at 96 DPI
 constexpr COLORREF kSilver = RGB(192, 192, 192);
 // How often OK writes the picture to memory and reads it back before accepting it.
 constexpr int kRoundTrips = 3;
@@ -160,9 +161,10 @@ class PictureEditor final : public win32::ModalDialog {
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const GdiObject<HBRUSH> silver(CreateSolidBrush(kSilver));
-    for (int y = 0; y < height; y += kSquare) {
-      for (int x = ((y / kSquare) % 2 == 0) ? kSquare : 0; x < width; x += 2 * kSquare) {
-        const RECT square{x, y, x + kSquare, y + kSquare};
+    const int side = MulDiv(kSquare, win32::WindowDpi(item.hwndItem), kDesignDpi);
+    for (int y = 0; y < height; y += side) {
+      for (int x = ((y / side) % 2 == 0) ? side : 0; x < width; x += 2 * side) {
+        const RECT square{x, y, x + side, y + side};
         FillRect(dc, &square, silver.get());
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/gdi_objects_win32.h"
@@ -57,6 +58,8 @@ HFONT BoldOf(HFONT font) {
   return bold.get();
 }
 
+int Px(const CellPaint& p, int design) { return MulDiv(design, p.dpi, 96); }
+
 // A font row's face at the grid's height. Several font rows can be on screen together (an
 // ImageButton has three), so the last few fonts made are kept rather than made per cell.
 HFONT CellFontOf(const FontData& font, HFONT gridFont) {
@@ -90,11 +93,12 @@ HFONT CellFontOf(const FontData& font, HFONT gridFont) {
 // stands on a dark box.
 void PaintFontName(HDC dc, const CellPaint& p, const SheetRow& shown) {
   const COLORREF ink = ColorOf(shown.font.color) & 0x00FFFFFF;
-  int indent = 2;
+  int indent = Px(p, 2);
   if (const std::optional<std::uint32_t> backdrop = FontCellBackdrop(ink)) {
-    Fill(dc, RECT{p.cell.left + 2, p.cell.top + 2, p.cell.right - 2, p.cell.bottom - 2},
+    const int inset = Px(p, 2);
+    Fill(dc, RECT{p.cell.left + inset, p.cell.top + inset, p.cell.right - inset, p.cell.bottom - inset},
          static_cast<COLORREF>(*backdrop));
-    indent = 4;
+    indent = Px(p, 4);
   }
   HFONT face = CellFontOf(shown.font, p.font);
   SelectIn select(dc, face ? static_cast<HGDIOBJ>(face) : static_cast<HGDIOBJ>(p.font));
@@ -107,16 +111,17 @@ void PaintTitle(HDC dc, const CellPaint& p) {
   const COLORREF base = GetPixel(dc, p.cell.left, p.cell.top);
   const COLORREF from = base == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : base;
   for (int i = 0; i < 3; ++i) Line(dc, p.cell.left, p.cell.bottom - 4 + i, p.cell.right, Darker(from, 10 * (i + 1)));
-  Text(dc, p.cell, 3, p.column == 0 ? "Name" : "Value", GetSysColor(COLOR_BTNTEXT));
+  Text(dc, p.cell, Px(p, 3), p.column == 0 ? "Name" : "Value", GetSysColor(COLOR_BTNTEXT));
 }
 
 void PaintKey(HDC dc, const CellPaint& p) {
   Fill(dc, p.cell, p.current ? GetSysColor(COLOR_HIGHLIGHT) : p.background);
   if (!p.shown) return;
   const SectionIcon icon = p.row == 1 ? SectionIcon::General : p.shown->def.section;
+  const int size = Px(p, 16);
   if (icon != SectionIcon::None)
-    DrawSectionIcon(dc, icon, p.cell.left, p.cell.top + (p.cell.bottom - p.cell.top - 16) / 2);
-  Text(dc, p.cell, kKeyIndent, p.shown->key, p.current ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+    DrawSectionIcon(dc, icon, p.cell.left, p.cell.top + (p.cell.bottom - p.cell.top - size) / 2, size);
+  Text(dc, p.cell, Px(p, kKeyIndent), p.shown->key, p.current ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
 }
 
 void PaintValue(HDC dc, const CellPaint& p) {
@@ -126,19 +131,20 @@ void PaintValue(HDC dc, const CellPaint& p) {
   if (shown.disabled) {
     Fill(dc, p.cell, kDisabledFill);
     SelectIn select(dc, BoldOf(p.font));
-    Text(dc, p.cell, 2, "Disabled", RGB(255, 255, 255));
+    Text(dc, p.cell, Px(p, 2), "Disabled", RGB(255, 255, 255));
     return;
   }
   switch (shown.def.look) {
     case CellLook::Color: {
-      const RECT swatch{p.cell.left + 2, p.cell.top + 2, p.cell.left + 16, p.cell.bottom - 2};
+      const int inset = Px(p, 2);
+      const RECT swatch{p.cell.left + inset, p.cell.top + inset, p.cell.left + Px(p, 16), p.cell.bottom - inset};
       Fill(dc, swatch, ColorOf(shown.color));
       FrameRect(dc, &swatch, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      Text(dc, p.cell, 18, shown.value, GetSysColor(COLOR_WINDOWTEXT));
+      Text(dc, p.cell, Px(p, 18), shown.value, GetSysColor(COLOR_WINDOWTEXT));
       return;
     }
     case CellLook::Cursor:
-      Text(dc, p.cell, 2, shown.value.empty() ? std::string_view("[Default]") : std::string_view(shown.value),
+      Text(dc, p.cell, Px(p, 2), shown.value.empty() ? std::string_view("[Default]") : std::string_view(shown.value),
            GetSysColor(COLOR_WINDOWTEXT));
       return;
     case CellLook::Font:
@@ -147,7 +153,7 @@ void PaintValue(HDC dc, const CellPaint& p) {
     case CellLook::Plain:
       break;
   }
-  Text(dc, p.cell, 2, shown.value, GetSysColor(COLOR_WINDOWTEXT));
+  Text(dc, p.cell, Px(p, 2), shown.value, GetSysColor(COLOR_WINDOWTEXT));
 }
 
 // Each section's icon: a rounded tile in its own colour with a small white figure.
@@ -185,26 +191,32 @@ void PaintCellContent(HDC dc, const CellPaint& p) {
 
 }  // namespace
 
-void DrawSectionIcon(HDC dc, SectionIcon icon, int x, int y) {
+void DrawSectionIcon(HDC dc, SectionIcon icon, int x, int y, int size) {
   if (icon == SectionIcon::None) return;
   const IconStyle style = StyleOf(icon);
   SetDCBrushColor(dc, style.tile);
   SetDCPenColor(dc, Darker(style.tile, 40));
   SelectIn selectBrush(dc, GetStockObject(DC_BRUSH));
   SelectIn selectPen(dc, GetStockObject(DC_PEN));
-  RoundRect(dc, x + 2, y + 2, x + 15, y + 15, 4, 4);
-  static const GdiObject<HFONT> font([] {
+  // Laid out on 16 units, whatever the pixel size.
+  auto at = [size](int units) { return MulDiv(units, size, 16); };
+  const RECT tile{x + at(2), y + at(2), x + at(15), y + at(15)};
+  RoundRect(dc, tile.left, tile.top, tile.right, tile.bottom, at(4), at(4));
+  // One letter font per icon size; there are only ever a few sizes.
+  static std::map<int, GdiObject<HFONT>> fonts;
+  GdiObject<HFONT>& font = fonts[size];
+  if (!font) {
     LOGFONTA face{};
-    face.lfHeight = -9;
+    face.lfHeight = -at(9);
     face.lfWeight = FW_BOLD;
     lstrcpyA(face.lfFaceName, "Arial");
-    return CreateFontIndirectA(&face);
-  }());
+    font.Reset(CreateFontIndirectA(&face));
+  }
   SelectIn selectFont(dc, font.get());
-  RECT tile{x + 2, y + 2, x + 15, y + 15};
+  RECT letter = tile;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  DrawTextA(dc, &style.letter, 1, &tile, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+  DrawTextA(dc, &style.letter, 1, &letter, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
 }
 
 void PaintPropertyCell(HDC dc, const CellPaint& p) {

@@ -11,7 +11,7 @@
 
 namespace plexara {
 
-// Where keys start in the Name column: right of the section icons.
+// Where keys start in the Name column: right of the section icons (at 96 DPI).
 inline constexpr int kKeyIndent = 17;
 
 struct CellPaint {
@@ -22,12 +22,13 @@ struct CellPaint {
   const SheetRow* shown = nullptr;  // null for the title row and the grid's blank row
   HFONT font = nullptr;             // the grid's font
   COLORREF background = RGB(255, 255, 255);
+  int dpi = 96;  // the grid's monitor: icons, swatches and indents are scaled to it
 };
 
 // Paints the whole cell.
 void PaintPropertyCell(HDC dc, const CellPaint& paint);
 
-// Draws a section icon 16 x 16 with its top-left corner at (x, y).
-void DrawSectionIcon(HDC dc, SectionIcon icon, int x, int y);
+// Draws a section icon size x size with its top-left corner at (x, y).
+void DrawSectionIcon(HDC dc, SectionIcon icon, int x, int y, int size = 16);
 
 }  // namespace plexara

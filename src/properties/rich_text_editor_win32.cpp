@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/file_system_win32.h"
 #include "platform/gdi_objects_win32.h"
 #include "platform/modal_dialog_win32.h"
@@ -162,36 +163,46 @@ void DrawUndo(HDC dc) {
   Polyline(dc, curve, 6);
 }
 
-// The glyph as an icon: the drawing's untouched pixels become transparent.
-HICON MakeGlyphIcon(void (*draw)(HDC)) {
+// The glyph as an icon `size` pixels square: the drawing's 16-unit grid is scaled to the size,
+// and its untouched pixels become transparent.
+HICON MakeGlyphIcon(void (*draw)(HDC), int size) {
   constexpr COLORREF kKey = RGB(255, 0, 255);
   constexpr std::uint32_t kKeyPixel = 0x00FF00FF;  // the key as a DIB pixel (BGRA in memory)
   MemoryDc dc;
-  const BITMAPINFO info = TopDownBitmapInfo(kGlyphSize, kGlyphSize);
+  const BITMAPINFO info = TopDownBitmapInfo(size, size);
   void* bits = nullptr;
   GdiObject<HBITMAP> color(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!dc || !color || bits == nullptr) return nullptr;
   {
     SelectIn select(dc.get(), color.get());
-    FillBox(dc.get(), 0, 0, kGlyphSize, kGlyphSize, kKey);
+    FillBox(dc.get(), 0, 0, size, size, kKey);
+    // At its own size the glyph is drawn as it always was; the advanced mode would move the
+    // edges of its shapes by a pixel.
+    if (size != kGlyphSize) {
+      SetGraphicsMode(dc.get(), GM_ADVANCED);
+      const float scale = static_cast<float>(size) / kGlyphSize;
+      const XFORM scaled{scale, 0, 0, scale, 0, 0};
+      SetWorldTransform(dc.get(), &scaled);
+    }
     draw(dc.get());
     GdiFlush();
   }
-  // One bit per pixel, rows padded to 16 bits: exactly two bytes per row at this size.
-  std::array<BYTE, kGlyphSize * 2> maskBits{};
+  // One bit per pixel, rows padded to 16 bits.
+  const int rowBytes = (size + 15) / 16 * 2;
+  std::vector<BYTE> maskBits(static_cast<std::size_t>(rowBytes * size), 0);
   auto* pixels = static_cast<std::uint32_t*>(bits);
-  for (int y = 0; y < kGlyphSize; ++y) {
-    for (int x = 0; x < kGlyphSize; ++x) {
-      std::uint32_t& pixel = pixels[y * kGlyphSize + x];
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      std::uint32_t& pixel = pixels[y * size + x];
       if ((pixel & 0x00FFFFFF) == kKeyPixel) {
         pixel = 0;
-        maskBits[static_cast<std::size_t>(y * 2 + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
+        maskBits[static_cast<std::size_t>(y * rowBytes + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
       } else {
         pixel |= 0xFF000000;
       }
     }
   }
-  GdiObject<HBITMAP> mask(CreateBitmap(kGlyphSize, kGlyphSize, 1, 1, maskBits.data()));
+  GdiObject<HBITMAP> mask(CreateBitmap(size, size, 1, 1, maskBits.data()));
   ICONINFO icon{TRUE, 0, 0, mask.get(), color.get()};
   return CreateIconIndirect(&icon);
 }
@@ -404,7 +415,7 @@ class RichTextEditor final : public win32::ModalDialog {
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
     for (const ToolButton& button : kToolButtons) {
-      if (HICON icon = MakeGlyphIcon(button.draw)) {
+      if (HICON icon = MakeGlyphIcon(button.draw, MulDiv(kGlyphSize, win32::WindowDpi(hwnd()), kDesignDpi))) {
         icons_.push_back(icon);
         SendMessageA(Item(button.id), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
       }

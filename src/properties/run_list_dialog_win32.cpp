@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 #include "platform/shell_seam.h"
 #include "properties/file_filters.h"
@@ -20,7 +21,7 @@ namespace {
 enum : int { kList = 101, kAdd, kEdit, kDelete, kClear };
 enum : int { kFile = 201, kSelect, kParameters, kStartDirectory, kWait };
 
-constexpr int kFileColumnWidth = 200;  // pixels
+constexpr int kFileColumnWidth = 200;  // pixels at 96 DPI
 
 void RefusePlayer(HWND owner) {
   ShowInformationBox(CurrentMessageBoxes(), kRunFileIsPlayerText, kRunInformationCaption, owner);
@@ -109,13 +110,15 @@ class RunListDialog final : public win32::ModalDialog {
     RECT client{};
     GetClientRect(list, &client);
     // The file name keeps its fixed width; the other three share what the list has left.
-    const int rest = client.right - GetSystemMetrics(SM_CXVSCROLL) - kFileColumnWidth;
+    const int dpi = win32::WindowDpi(hwnd());
+    const int fileWidth = MulDiv(kFileColumnWidth, dpi, kDesignDpi);
+    const int rest = client.right - win32::MetricForDpi(SM_CXVSCROLL, dpi) - fileWidth;
     const int waitWidth = rest / 6;
     const int otherWidth = (rest - waitWidth) / 2;
     const struct {
       const char* title;
       int width;
-    } columns[] = {{"File Name", kFileColumnWidth},
+    } columns[] = {{"File Name", fileWidth},
                    {"Parameter(s)", otherWidth},
                    {"Start Directory", otherWidth},
                    {"Wait", waitWidth}};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/display_dpi_win32.h"
 #include "platform/modal_dialog_win32.h"
 
 namespace plexara {
@@ -18,14 +19,6 @@ constexpr COLORREF kGridLine = RGB(224, 224, 224);
 const std::string& Empty() {
   static const std::string empty;
   return empty;
-}
-
-int WindowDpi(HWND window) {
-  using GetDpi = UINT(WINAPI*)(HWND);
-  static const auto getDpi =
-      reinterpret_cast<GetDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  const UINT dpi = getDpi && window ? getDpi(window) : 0;
-  return dpi ? static_cast<int>(dpi) : 96;
 }
 
 std::string WindowText(HWND window) {
@@ -56,11 +49,6 @@ bool ValueEdit::Create(HWND parent, int id, ValueEditEvents& events) {
   args.parent = parent;
   if (!win32::Window::Create(args)) return false;
   SetWindowLongPtrA(hwnd(), GWLP_ID, id);
-  const int dpi = WindowDpi(hwnd());
-  baseKeyWidth_ = keyWidth_ = MulDiv(100, dpi, 96);
-  minValueWidth_ = MulDiv(95, dpi, 96);
-  LOGFONTW face = win32::MessageFont();
-  ownFont_.Reset(CreateFontIndirectW(&face));
   editor_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 10, 10, hwnd(), nullptr,
                             GetModuleHandleA(nullptr), nullptr);
   SetWindowSubclass(editor_, EditorProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -68,9 +56,23 @@ bool ValueEdit::Create(HWND parent, int id, ValueEditEvents& events) {
                           WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, 10, 10, hwnd(),
                           nullptr, GetModuleHandleA(nullptr), nullptr);
   SetWindowSubclass(list_, ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  SetFontMetrics(ownFont_.get());
-  UpdateScrollBar();
+  SetDpi(win32::WindowDpi(hwnd()));
   return true;
+}
+
+void ValueEdit::SetDpi(int dpi) {
+  dpi_ = dpi;
+  baseKeyWidth_ = keyWidth_ = Px(100);
+  minValueWidth_ = Px(95);
+  const bool ownFont = font_ == nullptr || font_ == ownFont_.get();
+  const LOGFONTW face = win32::MessageFontForDpi(dpi_);
+  ownFont_.Reset(CreateFontIndirectW(&face));
+  if (ownFont) SetFontMetrics(ownFont_.get());
+  UpdateScrollBar();
+  if (fitIndent_ >= 0) FitKeyColumn(fitIndent_);
+  ScrollTo(topRow_);
+  PlaceEditor();
+  Redraw();
 }
 
 void ValueEdit::SetFontMetrics(HFONT font) {
@@ -82,7 +84,7 @@ void ValueEdit::SetFontMetrics(HFONT font) {
   GetTextMetricsA(dc, &metrics);
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
-  rowHeight_ = metrics.tmHeight + 4;
+  rowHeight_ = metrics.tmHeight + Px(4);
   SendMessageA(list_, LB_SETITEMHEIGHT, 0, rowHeight_ - 2);
 }
 
@@ -204,7 +206,7 @@ void ValueEdit::FitKeyColumn(int indent) {
   RECT client{};
   GetClientRect(hwnd(), &client);
   const int room = std::max<int>(baseKeyWidth_, client.right - minValueWidth_);
-  keyWidth_ = std::clamp(widest + indent + 4, baseKeyWidth_, room);
+  keyWidth_ = std::clamp(widest + Px(indent + 4), baseKeyWidth_, room);
   PlaceEditor();
   Redraw();
 }
@@ -285,7 +287,7 @@ void ValueEdit::PlaceEditor() {
   RECT cell = CellRect(1, editorRow_);
   if (HasButton(editorRow_)) cell.right = ButtonRect(editorRow_).left;
   const int visible = editorRow_ >= topRow_ && editorRow_ < topRow_ + VisibleRows();
-  const int textHeight = rowHeight_ - 4;
+  const int textHeight = rowHeight_ - Px(4);
   MoveWindow(editor_, cell.left + 2, cell.top + (cell.bottom - cell.top - textHeight) / 2, cell.right - cell.left - 3,
              textHeight, TRUE);
   ShowWindow(editor_, visible ? SW_SHOWNA : SW_HIDE);
@@ -426,10 +428,10 @@ int ValueEdit::ListWidthFor(const std::vector<std::string>& items) const {
   SelectObject(dc, old);
   ReleaseDC(list_, dc);
   // The list box's own margin beside the text, its frame, and the scroll bar when it shows one.
-  RECT frame{0, 0, widest + 2 * GetSystemMetrics(SM_CXEDGE) + 4, 0};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_EXSTYLE)));
-  const int scrollBar = static_cast<int>(items.size()) > kMaxListRows ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  RECT frame{0, 0, widest + 2 * win32::MetricForDpi(SM_CXEDGE, dpi_) + Px(4), 0};
+  frame = win32::WindowRectForClient(frame, static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_STYLE)), false,
+                                     static_cast<DWORD>(GetWindowLongPtrA(list_, GWL_EXSTYLE)), dpi_);
+  const int scrollBar = static_cast<int>(items.size()) > kMaxListRows ? win32::MetricForDpi(SM_CXVSCROLL, dpi_) : 0;
   return frame.right - frame.left + scrollBar;
 }
 

@@ -41,6 +41,9 @@ class ValueEdit final : public win32::Window {
   ~ValueEdit() override;
 
   bool Create(HWND parent, int id, ValueEditEvents& events);
+  // The monitor's density: the grid's own font, its rows and its columns follow it.
+  void SetDpi(int dpi);
+  int dpi() const { return dpi_; }
 
   // Every row deleted; one blank row remains, which the first appended row replaces.
   void Clear();
@@ -70,7 +73,8 @@ class ValueEdit final : public win32::Window {
   void InvalidateRow(int row);
   RECT CellRect(int column, int row) const;
   // Widens the Name column from its 100 pixels (at 96 DPI) to fit the longest key drawn `indent`
-  // pixels from the left, while the Value column keeps its 95; narrows it back for short keys.
+  // pixels (at 96 DPI) from the left, while the Value column keeps its 95; narrows it back for
+  // short keys.
   void FitKeyColumn(int indent);
 
   HWND Editor() const { return editor_; }
@@ -98,6 +102,7 @@ class ValueEdit final : public win32::Window {
   int VisibleRows() const;
   int RowAt(int y) const;
   void SetFontMetrics(HFONT font);
+  int Px(int design) const { return MulDiv(design, dpi_, 96); }
   void UpdateScrollBar();
   void ScrollTo(int topRow);
   void EnsureVisible(int row);
@@ -123,6 +128,7 @@ class ValueEdit final : public win32::Window {
   bool blank_ = true;
   int current_ = 1;
   int topRow_ = 1;  // the first property row shown under the title row
+  int dpi_ = 96;
   int rowHeight_ = 18;
   int keyWidth_ = 100;
   int baseKeyWidth_ = 100;
