@@ -19,9 +19,8 @@ void TMainForm::NewProjectCommand() {
 bool TMainForm::NewProject(const std::string& folder) {
   NewProjectForm form(folder);
   if (!RunNewProjectDialog(hwnd(), context_, files_, form)) return false;
-  RECT area{};
-  GetClientRect(designArea_.hwnd(), &area);
-  CreateNewProject(document_, form, area.right, area.bottom, context_.exeFolder, files_);
+  const SIZE area = DesignAreaSize();
+  CreateNewProject(document_, form, area.cx, area.cy, context_.exeFolder, files_);
   context_.projectRoot = document_.projectFolder;
   // With no current page left, the switch drops the old working page instead of saving it.
   RebuildPageTabs();

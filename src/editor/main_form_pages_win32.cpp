@@ -55,9 +55,8 @@ void TMainForm::AddPage() {
       break;
   }
   const std::string name = NewPageName(document_.pages, PageKindName(choice->kind));
-  RECT area{};
-  GetClientRect(designArea_.hwnd(), &area);
-  if (!AppendNewPage(document_, std::move(page), choice->kind, name, area.right, area.bottom,
+  const SIZE area = DesignAreaSize();
+  if (!AppendNewPage(document_, std::move(page), choice->kind, name, area.cx, area.cy,
                      context_.exeFolder))
     return;
   const int index = static_cast<int>(document_.pages.size()) - 1;
@@ -122,10 +121,9 @@ void TMainForm::LoadPageFromTemplate() {
   page.pageKind = kind;
   page.pageName = name;
   page.caption = caption;
-  RECT area{};
-  GetClientRect(designArea_.hwnd(), &area);
-  page.left = CentredOffset(area.right, page.width);
-  page.top = CentredOffset(area.bottom, page.height);
+  const SIZE area = DesignAreaSize();
+  page.left = CentredOffset(area.cx, page.width);
+  page.top = CentredOffset(area.cy, page.height);
   workingPage_->SetPage(std::move(page));
   MarkModified(true);
   // Parks the new content in the temp copy and loads it from there, window and surface anew.
@@ -151,8 +149,7 @@ void TMainForm::SetTabCaption(int index, const std::string& text) {
 int TMainForm::RenameReferencesToPage(const std::string& oldName, const std::string& newName) {
   int count = RenamePageReferences(workingPage_->page(), oldName, newName);
   count += RenameTabSheetEntries(document_.settings.tabSheetList, oldName, newName);
-  RECT area{};
-  GetClientRect(designArea_.hwnd(), &area);
+  const SIZE area = DesignAreaSize();
   for (std::size_t i = 0; i < document_.pages.size(); ++i) {
     if (static_cast<int>(i) == document_.currentPage) continue;
     TAutoFormInfo& entry = document_.pages[i];
@@ -165,8 +162,8 @@ int TMainForm::RenameReferencesToPage(const std::string& oldName, const std::str
     if (found == 0) continue;
     if (!entry.pageModified) {
       // As a tab change centres a page read from the project folder.
-      page.left = CentredOffset(area.right, page.width);
-      page.top = CentredOffset(area.bottom, page.height);
+      page.left = CentredOffset(area.cx, page.width);
+      page.top = CentredOffset(area.cy, page.height);
     }
     // The change waits in the temp copy for the next save, like any other edit of the page.
     if (!SavePageFile(TempCopyPath(context_.exeFolder, entry.name), page)) continue;

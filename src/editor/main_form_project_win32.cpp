@@ -160,10 +160,9 @@ void TMainForm::LoadWorkingPage(const TAutoFormInfo& entry, const std::string& p
   LoadPageFile(path, page);
   page.pageName = entry.name;
   if (centre) {
-    RECT area;
-    GetClientRect(designArea_.hwnd(), &area);
-    page.left = CentredOffset(area.right, page.width);
-    page.top = CentredOffset(area.bottom, page.height);
+    const SIZE area = DesignAreaSize();
+    page.left = CentredOffset(area.cx, page.width);
+    page.top = CentredOffset(area.cy, page.height);
   }
   designWindow_.SetWorkingPage(nullptr);
   workingPage_ = std::make_unique<TAutoRunForm>(context_);

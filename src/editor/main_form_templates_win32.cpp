@@ -136,6 +136,13 @@ void TMainForm::DeleteTemplateItem() {
   templates_->RemoveItem(item);
 }
 
+SIZE TMainForm::DesignAreaSize() const {
+  RECT area{};
+  GetClientRect(designArea_.hwnd(), &area);
+  const DisplayScale scale = designWindow_.scale();
+  return SIZE{scale.Design(area.right), scale.Design(area.bottom)};
+}
+
 bool TMainForm::OverDesignSurface(POINT screen) const {
   if (!workingPage_ || !IsWindowVisible(designWindow_.hwnd())) return false;
   if (WindowFromPoint(screen) != designWindow_.hwnd()) return false;
@@ -150,11 +157,8 @@ bool TMainForm::OverDesignSurface(POINT screen) const {
 
 void TMainForm::DropTemplate(int item, POINT screen) {
   if (!workingPage_ || item < 0 || item >= templates_->ItemCount()) return;
-  // The drop point in page coordinates: the design window's client less the imitation menu bar.
-  POINT client = screen;
-  ScreenToClient(designWindow_.hwnd(), &client);
-  const POINT origin = designWindow_.contentOrigin();
-  DesignPoint point{client.x - origin.x, client.y - origin.y};
+  // The drop point in the page's design pixels.
+  DesignPoint point = designWindow_.PagePointAtScreen(screen);
   if (settings_.snapToGrid) point = SnapToGrid(point, settings_.gridX, settings_.gridY);
 
   // Read before anything changes, so a template that does not load leaves the page as it was.

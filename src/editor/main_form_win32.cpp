@@ -186,7 +186,8 @@ bool TMainForm::CreateChildren() {
     MapWindowPoints(nullptr, designArea_.hwnd(), reinterpret_cast<POINT*>(&window), 2);
     const POINT scroll = designArea_.ScrollPosition();
     OffsetRect(&window, scroll.x, scroll.y);
-    PaintDesignAreaBackground(dc, area, workingPage_->page(), window, scroll, ColorToRgb(settings_.backColor));
+    PaintDesignAreaBackground(dc, area, workingPage_->page(), window, scroll, ColorToRgb(settings_.backColor),
+                              designWindow_.scale());
   });
   designArea_.SetScrolled([this] { DesignAreaChanged(); });
   if (!designWindow_.Create(designArea_.hwnd(), *this)) return false;

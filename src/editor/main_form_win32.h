@@ -178,6 +178,9 @@ class TMainForm final : public win32::Window, private DesignHost, private ValueE
   // Whether a template released at this screen point lands on the page: over the design window's
   // content, below its imitation menu bar.
   bool OverDesignSurface(POINT screen) const;
+  // The design area's client in the page's design pixels, where new and loaded pages are centred
+  // (the surface shows design pixels at the monitor's scale).
+  SIZE DesignAreaSize() const;
   // List item `item` of the selected group released over the page at `screen`.
   void DropTemplate(int item, POINT screen);
   // The panel (its window is templatePanel_); complete only where the form is made and destroyed.
