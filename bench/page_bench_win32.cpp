@@ -214,9 +214,11 @@ class PageRun {
     window_.ShowPage();
     surface_ = window_.surface().hwnd();
     link_ = dynamic_cast<TAuLink*>(window_.FindObject("Link"));
-    // The pointer alternates between the link (or where it would be) and the empty page.
-    over_ = POINT{430, 430};
-    away_ = POINT{900, 700};
+    // The pointer alternates between the link (or where it would be) and the empty page, design
+    // places at the page's scale.
+    const DisplayScale& scale = window_.scale();
+    over_ = POINT{scale.Px(430), scale.Px(430)};
+    away_ = POINT{scale.Px(900), scale.Px(700)};
     ClientToScreen(surface_, &over_);
     ClientToScreen(surface_, &away_);
     SetCursorPos(away_.x, away_.y);

@@ -13,6 +13,7 @@
 #include "objects/image_button_control_win32.h"
 #include "objects/image_control_win32.h"
 #include "objects/new_object.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/sound_seam.h"
 #include "storage/button_records.h"
 #include "support/automation_win32.h"
@@ -615,6 +616,46 @@ TEST(PageWindow, WindowedObjectsStackInListOrderTheLastOnTop) {
   EXPECT_EQ(chain[0], controls[2]);
   EXPECT_EQ(chain[1], controls[3]);
   testing_support::RemoveTree(folder);
+}
+
+// Moved to a monitor of twice the scale: the window takes the place the system suggests and its
+// content at the new scale, every control is made again at it, and the records keep design pixels.
+TEST(PageWindow, FollowsAMoveToAMonitorOfAnotherScale) {
+  PageData design;
+  design.caption = "Moving";
+  design.width = 300;
+  design.height = 200;
+  design.shadow = false;
+  design.fadeIn = design.fadeOut = false;
+  design.objects = {NewPageObject(design, 0, 20, 20), NewPageObject(design, 19, 100, 40)};
+  Shown shown(design, /*layered=*/false);
+  ASSERT_TRUE(shown.Open());
+  const SIZE before = shown.window.ContentSize();
+  RECT suggested{40, 30, 40 + 2 * 300, 30 + 2 * 200};
+  SendMessageA(shown.window.hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(shown.window.scale().dpi(), 192);
+  RECT placed;
+  GetWindowRect(shown.window.hwnd(), &placed);
+  EXPECT_EQ(placed.left, 40);
+  EXPECT_EQ(placed.top, 30);
+  // Its content twice as large, in the frame the system draws at that scale.
+  const PageFrameStyle frame = FrameStyleOf(shown.window.page());
+  const RECT outer = win32::WindowRectForClient(RECT{0, 0, 2 * before.cx, 2 * before.cy}, frame.style, false,
+                                                frame.exStyle, 192);
+  EXPECT_EQ(placed.right - placed.left, outer.right - outer.left);
+  EXPECT_EQ(placed.bottom - placed.top, outer.bottom - outer.top);
+  const std::vector<ObjectControl*> controls = shown.window.Controls();
+  ASSERT_EQ(controls.size(), 2u);
+  for (const ObjectControl* control : controls) {
+    EXPECT_EQ(control->scale().dpi(), 192);
+    EXPECT_EQ(control->ScreenBounds(), ScaledBounds(control->Bounds(), DisplayScale(192)));
+  }
+  EXPECT_EQ(controls[0]->Bounds().left, 20);
+  RECT button;
+  GetWindowRect(controls[0]->Child(), &button);
+  MapWindowPoints(HWND_DESKTOP, shown.window.surface().hwnd(), reinterpret_cast<POINT*>(&button), 2);
+  EXPECT_EQ(button.left, 40);
+  EXPECT_EQ(button.right - button.left, 2 * controls[0]->Bounds().width);
 }
 
 TEST(PageWindow, AddObjectPlacesANamedLiveControl) {
