@@ -63,8 +63,12 @@ TEST(SamplePlayer, MainPageShowsAndImageButtonsFollowThePointer) {
     ClientToScreen(page, &p);
     return p;
   };
-  // The gradient runs from the dark top to the light bottom of the page.
-  ASSERT_TRUE(WaitUntil([&] { return Brightness(ScreenPixel(at(300, 5))) < Brightness(ScreenPixel(at(300, client.bottom - 5))); }, 10s));
+  // The gradient runs from the dark top to the light bottom of the page. The window may be found
+  // before its menu bar takes its part of the client, so the client is read as the page shows.
+  ASSERT_TRUE(WaitUntil([&] {
+    GetClientRect(page, &client);
+    return Brightness(ScreenPixel(at(300, 5))) < Brightness(ScreenPixel(at(300, client.bottom - 5)));
+  }, 10s));
   testing_support::SaveWindowScreenshot(page, "player-main-page");
 
   // The "Install" button: normal, then brighter under the pointer, then darker while pressed.

@@ -199,6 +199,8 @@ TEST(ScreenScale, PlayerShowsTheSampleAtTheScreenScale) {
   }, 30s));
   HWND page = pages[0].hwnd;
   RECT client;
+  // Found as soon as it exists: the client is read once the page shows (its menu bar in place).
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return IsWindowVisible(page) != FALSE; }, 10s));
   GetClientRect(page, &client);
   {
     // The same client as a page window of this process at this density: the page's design size

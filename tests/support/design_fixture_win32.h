@@ -180,6 +180,9 @@ struct PlayedTestPage {
     if (!player.CreatePageWindow(nullptr, false)) return;
     player.ShowPage();
     HWND surface = player.surface().hwnd();
+    // The window of another process may still hold the foreground, and with it the focus.
+    SetForegroundWindow(player.hwnd());
+    WaitUntil([&] { return GetForegroundWindow() == player.hwnd(); }, 2s);
     SetFocus(surface);
     const DisplayScale& scale = player.scale();
     WaitUntil([&] { return ScreenOf(surface)->At(scale.Px(70), scale.Px(50)) == kShapeFill; }, 5s);
