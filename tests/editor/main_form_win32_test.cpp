@@ -16,6 +16,7 @@
 #include "editor/edit_commands.h"
 #include "editor/main_form_win32.h"
 #include "editor/palette.h"
+#include "platform/display_dpi_win32.h"
 #include "platform/message_loop_win32.h"
 #include "properties/page_rows.h"
 #include "sample/sample_project.h"
@@ -385,6 +386,36 @@ TEST_F(EditorMainForm, ClosingWithChangesAndNoLeavesNoTempCopies) {
   PageData kept;
   ASSERT_TRUE(LoadPageFile(PageFilePath(editor_.project(), sample::kMainPageName), kept));
   EXPECT_FALSE(kept.objects.empty());  // the project folder keeps the last saved state
+}
+
+// Moved to a monitor of twice the scale: the tool bars, the page tabs and the property grid are
+// drawn again at it, and back.
+TEST_F(EditorMainForm, FollowsAMoveToAMonitorOfAnotherScale) {
+  HWND form = editor_.form()->hwnd();
+  const auto iconSizes = [&] {
+    std::vector<int> sizes;
+    for (HWND bar = FindWindowExA(form, nullptr, TOOLBARCLASSNAMEA, nullptr); bar != nullptr;
+         bar = FindWindowExA(form, bar, TOOLBARCLASSNAMEA, nullptr)) {
+      int cx = 0, cy = 0;
+      ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0)), &cx, &cy);
+      sizes.push_back(cy);
+    }
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(TabCtrl_GetImageList(Tabs()), &cx, &cy);
+    sizes.push_back(cy);
+    return sizes;
+  };
+  const std::vector<int> before = iconSizes();
+  ASSERT_GE(before.size(), 2u);
+  for (int dpi : {192, 96}) {
+    RECT suggested;
+    GetWindowRect(form, &suggested);
+    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(editor_.form()->propertyGrid().dpi(), dpi);
+    const std::vector<int> now = iconSizes();
+    ASSERT_EQ(now.size(), before.size());
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], MulDiv(before[i], dpi, 96)) << i;
+  }
 }
 
 TEST_F(EditorMainForm, CtrlSThroughTheShortcutTableSaves) {
