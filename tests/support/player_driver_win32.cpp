@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display_dpi_win32.h"
 #include "player/page_window_win32.h"
 #include "support/automation_win32.h"
 
@@ -83,6 +84,10 @@ void ClickControl(HWND control) { PostMessageA(control, BM_CLICK, 0, 0); }
 void ClickOnPage(HWND page, int x, int y) {
   HWND surface = FindWindowExA(page, nullptr, "TAutoRunSurface", nullptr);
   EXPECT_NE(surface, nullptr) << "no object surface on the page";
+  // The page is drawn at its screen's scale: the design point is that much further in.
+  const DisplayScale scale = win32::WindowScale(page);
+  x = scale.Px(x);
+  y = scale.Px(y);
   PostMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   PostMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }

@@ -23,7 +23,8 @@ HWND ControlWithText(HWND window, const std::string& text);
 HWND ControlOfClass(HWND window, const std::string& className);
 // Clicks a button, radio button or check box of another process.
 void ClickControl(HWND control);
-// Clicks a drawn object of a page of another process at a point of the page's client area.
+// Clicks a drawn object of a page of another process at a design point of the page's client area
+// (the page is drawn at its screen's scale).
 void ClickOnPage(HWND page, int x, int y);
 // Types the text into an edit control, character by character.
 void TypeInto(HWND edit, const std::string& text);
