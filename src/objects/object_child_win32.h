@@ -23,7 +23,7 @@ struct ObjectChildSpec {
   const FontData* font = nullptr;  // none: the class's own font
 };
 
-// Creates the child window on `surface` at control.ScreenBounds() and sets `font` to the spec's
+// Creates the child window on `surface` at control.ScreenBounds() and sets `font` to the ObjectChildSpec's
 // font at control.scale() (`font` belongs to the caller and must outlive the window). Null when
 // the window cannot be created.
 HWND CreateObjectChild(const ObjectControl& control, HWND surface, const ObjectChildSpec& spec,

@@ -29,6 +29,7 @@
 #include "storage/page_file.h"
 #include "storage/project_file.h"
 #include "support/automation_win32.h"
+#include "support/grid_replica_win32.h"
 #include "support/player_driver_win32.h"
 
 namespace plexara {
@@ -168,40 +169,6 @@ COLORREF ScreenPixel(HWND window, POINT client) {
 }
 
 bool Reddish(COLORREF color) { return GetRValue(color) > 200 && GetGValue(color) < 80 && GetBValue(color) < 80; }
-
-// Where the editor's grid has its cells: a grid of ours in this process, the same size, with the
-// same rows, lays them out the same way.
-class GridLayout final : private ValueEditEvents {
- public:
-  GridLayout(HWND remote, const RowSheet& sheet) {
-    RECT client{};
-    GetClientRect(remote, &client);
-    host_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, client.right, client.bottom, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    grid_.Create(host_, 1, *this);
-    MoveWindow(grid_.hwnd(), 0, 0, client.right, client.bottom, FALSE);
-    for (const SheetRow& row : sheet.rows) grid_.AppendRow(row.key, row.value);
-    grid_.FitKeyColumn(kKeyIndent);
-  }
-  ~GridLayout() override { DestroyWindow(host_); }
-  POINT ValueAt(int row) const {
-    const RECT cell = grid_.CellRect(1, row);
-    return POINT{cell.left + 8, (cell.top + cell.bottom) / 2};
-  }
-  POINT ButtonAt(int row) const {
-    const RECT cell = grid_.CellRect(1, row);
-    return POINT{cell.right - grid_.RowHeight() / 2, (cell.top + cell.bottom) / 2};
-  }
-
- private:
-  void ValueEditStringsChange(int) override {}
-  void ValueEditValidate(int, int) override {}
-  void ValueEditExit() override {}
-  void ValueEditEditButtonClick(int) override {}
-  bool ValueEditDrawCell(HDC, int, int, const RECT&, bool) override { return false; }
-  HWND host_ = nullptr;
-  ValueEdit grid_;
-};
 
 void ClickAt(HWND window, POINT at) {
   PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
@@ -414,7 +381,7 @@ TEST_F(EditorApp, GridEditsReachTheSurfaceTheFileAndThePlayer) {
   const RowSheet objectSheet = BuildRowSheet(RowTarget{before, &before.objects[title]});
   const int leftRow = objectSheet.positionBlockRow;
   {
-    const GridLayout layout(grid, objectSheet);
+    const testing_support::GridReplica layout(grid, objectSheet);
     ClickAt(grid, layout.ValueAt(leftRow));
   }
   HWND cell = nullptr;
@@ -434,7 +401,7 @@ TEST_F(EditorApp, GridEditsReachTheSurfaceTheFileAndThePlayer) {
   ASSERT_TRUE(WaitUntil([&] { return StatusOf(main) == "Main Page Properties"; }, 10s));
   {
     const RowSheet pageSheet = BuildRowSheet(RowTarget{before});
-    const GridLayout layout(grid, pageSheet);
+    const testing_support::GridReplica layout(grid, pageSheet);
     const int backColorRow = 7;
     ClickAt(grid, layout.ValueAt(backColorRow));
     WaitUntil([] { return false; }, 300ms);

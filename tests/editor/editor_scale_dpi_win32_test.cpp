@@ -23,6 +23,7 @@
 #include "sample/sample_project.h"
 #include "storage/page_file.h"
 #include "support/automation_win32.h"
+#include "support/grid_replica_win32.h"
 #include "support/modal_driver_win32.h"
 
 namespace plexara {
@@ -42,43 +43,6 @@ HWND VisibleWindow(DWORD process, const std::string& className, const std::strin
   }
   return nullptr;
 }
-
-// The editor's grid as this process lays it out: a grid of ours at the same density and size,
-// with the same rows, places its columns the same way and draws with the same font.
-class GridReplica final : private ValueEditEvents {
- public:
-  GridReplica(HWND remote, const RowSheet& sheet) {
-    RECT window{};
-    GetWindowRect(remote, &window);
-    const int width = window.right - window.left, height = window.bottom - window.top;
-    host_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    grid_.Create(host_, 1, *this);
-    MoveWindow(grid_.hwnd(), 0, 0, width, height, FALSE);
-    for (const SheetRow& row : sheet.rows) grid_.AppendRow(row.key, row.value);
-    grid_.FitKeyColumn(kKeyIndent);
-  }
-  ~GridReplica() override { DestroyWindow(host_); }
-  const ValueEdit& grid() const { return grid_; }
-  int TextWidth(const std::string& text) const {
-    HDC dc = GetDC(grid_.hwnd());
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(grid_.hwnd(), WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(grid_.hwnd(), dc);
-    return size.cx;
-  }
-
- private:
-  void ValueEditStringsChange(int) override {}
-  void ValueEditValidate(int, int) override {}
-  void ValueEditExit() override {}
-  void ValueEditEditButtonClick(int) override {}
-  bool ValueEditDrawCell(HDC, int, int, const RECT&, bool) override { return false; }
-  HWND host_ = nullptr;
-  ValueEdit grid_;
-};
 
 // The image size of a tool bar: its buttons are the images plus the bar's padding.
 SIZE ToolBarImageSize(HWND bar) {
@@ -131,7 +95,7 @@ TEST(EditorScale, GridIconsAndWhatsNewFollowTheDensity) {
   {
     // The page's rows, as the grid shows them at start.
     const RowSheet sheet = BuildRowSheet(RowTarget{page});
-    const GridReplica replica(grid, sheet);
+    const testing_support::GridReplica replica(grid, sheet);
     const ValueEdit& shown = replica.grid();
     RECT client{};
     GetClientRect(grid, &client);
